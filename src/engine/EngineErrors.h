@@ -1,0 +1,40 @@
+#pragma once
+// The engine's failures carry a ready-made message for the user.
+#include <string>
+
+class Viginere_Errors
+{
+public:
+    explicit Viginere_Errors(std::string message) : message_(std::move(message)) {}
+    virtual ~Viginere_Errors() = default;
+    virtual std::string Message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
+class Ranrot_Errors
+{
+public:
+    Ranrot_Errors() : message_("An unknown error occurred in Ranrot!") {}
+    virtual ~Ranrot_Errors() = default;
+    virtual std::string Message() const { return message_; }
+
+protected:
+    explicit Ranrot_Errors(std::string message) : message_(std::move(message)) {}
+
+private:
+    std::string message_;
+};
+
+class Ranrot_InitError : public Ranrot_Errors
+{
+public:
+    Ranrot_InitError() : Ranrot_Errors("The random generator could not be inialized!") {}
+};
+
+class Ranrot_GetError : public Ranrot_Errors
+{
+public:
+    Ranrot_GetError() : Ranrot_Errors("An error occurred while generating a random number!") {}
+};

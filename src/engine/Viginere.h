@@ -1,0 +1,44 @@
+#pragma once
+// The cipher context: created for one operation (one text, one file, one stored
+// value), run once, then released.
+#include "engine/CipherParameters.h"
+#include "engine/EngineDisplay.h"
+#include "engine/EngineErrors.h"
+
+#include <string>
+
+class Viginere
+{
+public:
+    // display receives status texts, progress and event processing when
+    // parameters.display is true; it may be null, and then a watched text run is
+    // still prepared and restored (blanks, tabs, line breaks) but shows nothing.
+    explicit Viginere(CipherParameters parameters, EngineDisplay* display = nullptr);
+
+    // Releases buffers, generator and files without raising. A file run that was
+    // not finished leaves input and output exactly as they were and removes its
+    // temporary files.
+    ~Viginere();
+
+    Viginere(const Viginere&) = delete;
+    Viginere& operator=(const Viginere&) = delete;
+
+    // Encrypts (true) or decrypts (false). Text mode returns the transformed
+    // text; file mode returns an empty text. Raises Viginere_Errors,
+    // Ranrot_InitError or Ranrot_GetError.
+    std::string Run(bool encrypt);
+
+    // The finishing step of the clean-up: shows "Cleaning up...", releases the
+    // buffers and, in file mode after a successful Run, puts the output in place.
+    // Raises Viginere_Errors when the output cannot be written over or replaced.
+    void Finish();
+
+private:
+    // The engine's own state; see Viginere.cpp.
+    struct State;
+    State* state_;
+};
+
+// Convenience for callers that do one run and want the finishing step included:
+// constructs a context, runs it and finishes it.
+std::string RunCipher(const CipherParameters& parameters, bool encrypt, EngineDisplay* display = nullptr);

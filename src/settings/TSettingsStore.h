@@ -1,0 +1,51 @@
+#pragma once
+// Typed access to everything the program remembers: one per-user settings file
+// holding a tree of keys (paths matched without regard to case) and typed values.
+// No value is cached; every operation opens the file anew.
+#include <stdexcept>
+#include <string>
+
+// A settings-store failure, carrying "Failed to set data for '<name>'",
+// "Failed to get data for '<name>'" or "Invalid data type for '<name>'".
+class SettingsStoreError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+    std::string Message() const { return what(); }
+};
+
+class TSettingsStore
+{
+public:
+    // The subkeys below the root path.
+    static constexpr const char* Position = "Position";
+    static constexpr const char* Permutation = "Permutation";
+    static constexpr const char* Keys = "Keys";
+    static constexpr const char* Ascii = "Ascii";
+    static constexpr const char* Shift = "Shift";
+    static constexpr const char* RootPath = "Software\\Quorvane\\Cindral";
+
+    // The settings file: $CINDRAL_SETTINGS if set, else
+    // $XDG_CONFIG_HOME/Quorvane/Cindral/settings.db (~/.config when unset).
+    TSettingsStore();
+    explicit TSettingsStore(std::string databasePath);
+
+    static std::string DefaultPath();
+    const std::string& DatabasePath() const { return databasePath_; }
+
+    int ReadInteger(const std::string& subkey, const std::string& name, int defaultValue) const;
+    bool ReadBool(const std::string& subkey, const std::string& name, bool defaultValue) const;
+    std::string ReadString(const std::string& subkey, const std::string& name, const std::string& defaultValue) const;
+
+    void WriteInteger(const std::string& subkey, const std::string& name, int value) const;
+    void WriteBool(const std::string& subkey, const std::string& name, bool value) const;
+    void WriteString(const std::string& subkey, const std::string& name, const std::string& value) const;
+
+    void DeleteValue(const std::string& subkey, const std::string& name) const;
+    void DeleteSubkey(const std::string& subkey) const;
+    // Deletes Ascii, Keys, Position, Permutation and Shift, in this order.
+    void ResetAll() const;
+
+private:
+    std::string databasePath_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// Every modal question, warning, input prompt, file dialog and the program's
+// end go through this one interface, so that tests can answer them without a
+// modal loop. The program uses QtUserPrompts; tests install their own.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class UserPrompts
+{
+public:
+    virtual ~UserPrompts() = default;
+    virtual void Warning(QWidget* parent, const QString& text) = 0;
+    virtual void Information(QWidget* parent, const QString& text) = 0;
+    // A yes/no question; true for Yes.
+    virtual bool Question(QWidget* parent, const QString& text) = 0;
+    // A one-line input box; returns false when cancelled.
+    virtual bool InputText(QWidget* parent, const QString& caption, const QString& prompt, QString& value) = 0;
+    // The system file-open dialog with multiple selection; empty when cancelled.
+    virtual QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& folder) = 0;
+    // Ends the program (after Quit or Reset All).
+    virtual void Quit() = 0;
+};
+
+// The prompts in force: the Qt implementation unless a test installed others.
+UserPrompts& Prompts();
+// Installs prompts (not owned); null puts the Qt implementation back.
+void SetPrompts(UserPrompts* prompts);
