@@ -1,0 +1,1 @@
+#include "charsets/ActiveSetTable.h"

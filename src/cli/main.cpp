@@ -1,0 +1,8 @@
+// Entry of cindral-cli.
+#include <cstdio>
+
+int main()
+{
+    std::puts("cindral-cli: not built yet");
+    return 0;
+}
