@@ -1,0 +1,41 @@
+# Installation layout and the Debian package.
+include(GNUInstallDirs)
+
+set(CINDRAL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/cindral)
+
+if(TARGET cindral)
+  install(TARGETS cindral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES packaging/cindral.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
+install(TARGETS cindral-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help.html)
+  install(FILES docs/help.html DESTINATION ${CINDRAL_DATA_DIR})
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/src/ui/icons/cindral.svg)
+  install(FILES src/ui/icons/cindral.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/docs/cindral-cli.1)
+  install(FILES docs/cindral-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/packaging/cindral-cli.bash-completion)
+  install(FILES packaging/cindral-cli.bash-completion
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME cindral-cli)
+endif()
+
+set(CPACK_PACKAGE_NAME cindral)
+set(CPACK_PACKAGE_VENDOR "Quorvane")
+set(CPACK_PACKAGE_CONTACT "Cindral developers <cindral@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Format-preserving encryption of texts and files")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Cindral encrypts texts and files with keys kept under nicknames. Only the bytes of the chosen character set change, each into a byte of the same set, so the ciphertext keeps the length of the plain data and stays printable with the default text set.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The shared libraries the programs link (Qt 6 widgets, SQLite) come from
+# dpkg-shlibdeps; the platform plugins are loaded at run time and named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+include(CPack)
