@@ -1,0 +1,5 @@
+#include "charsets/TfrmAscii.h"
+
+TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
+{
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <QDialog>
+
+class TfrmAscii : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmAscii(QWidget* parent = nullptr);
+};

@@ -1,0 +1,5 @@
+#include "options/TfrmDepend.h"
+
+TfrmDepend::TfrmDepend(QWidget* parent) : QDialog(parent)
+{
+}

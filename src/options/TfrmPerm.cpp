@@ -1,0 +1,5 @@
+#include "options/TfrmPerm.h"
+
+TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
+{
+}
