@@ -1,0 +1,104 @@
+#pragma once
+// The nickname/key pairs the user chooses keys by, persisted in the subkey Keys
+// of the settings store, and the password that protects them.
+//
+// While the stored flag Password is true, every stored NickName_<i> and
+// RealKey_<i> is the encryption of the plain text under EnteredPassword, done by
+// the cipher engine in text mode with the built-in default text set installed
+// for the duration. In memory the lists always hold the plain texts. The
+// password itself is never written anywhere, so a wrong one is not detected:
+// it only decrypts the pairs into nonsense of the same lengths.
+//
+// The main window is reached only through KeyListView. LoadKeyList takes the
+// view and keeps it: later pair loads and stores (also those the keys dialog
+// starts) clear its status line and reset its progress bar. SetView replaces or,
+// with nullptr, detaches it; the window must detach before it is destroyed if
+// the store outlives it. Without a view those updates are skipped.
+//
+// Settings-store failures propagate as SettingsStoreError; engine failures as
+// Viginere_Errors or Ranrot_Errors. Only CanStoreKey turns store failures into
+// its result.
+#include "keys/KeyListView.h"
+#include "settings/TSettingsStore.h"
+
+#include <string>
+#include <vector>
+
+class KeyStore
+{
+public:
+    explicit KeyStore(TSettingsStore settings = TSettingsStore());
+
+    void SetView(KeyListView* view) { view_ = view; }
+    const TSettingsStore& Settings() const { return settings_; }
+
+    // Loads the pairs into memory and into the window's key box, creating the
+    // three demonstration pairs when none are stored, then selects the stored
+    // KeyIndex (default 1; a value outside the list selects pair 0) and runs the
+    // key box's selection handler. Keeps the view for later status updates.
+    void LoadKeyList(KeyListView& view);
+
+    // Loads the pairs into memory without touching the key box; returns the
+    // stored KeyIndex (default 0), or 0 when it lies outside the list.
+    int ReloadPairs();
+
+    // Reads pair i into position i of the lists, decrypting while Password is true.
+    void LoadPair(int index);
+    // Writes pair i from the lists, encrypting while Password is true, and
+    // records i as KeyIndex.
+    void StorePair(int index);
+    // StorePair for every pair, then writes KeyIndex = keyIndex.
+    void StoreAllPairs(int keyIndex);
+
+    // Appends a pair, stores it and returns its index.
+    int AddPair(const std::string& nickname, const std::string& key);
+    // Replaces pair i and stores it.
+    void ModifyPair(int index, const std::string& nickname, const std::string& key);
+    // Removes pair i, moving the later pairs down, and returns the caller's key
+    // index corrected to lie inside the shortened list (0 when none is left).
+    int DeletePair(int index, int keyIndex);
+
+    // Records i as KeyIndex and returns key i; an index outside the list records
+    // nothing and returns the empty text.
+    std::string ChooseKey(int index);
+
+    // Whether a key of this length fits into one value of the settings store:
+    // writes and deletes the scratch value RealKey_? and never raises.
+    bool CanStoreKey(const std::string& key);
+
+    // A password of fewer than 5 characters gets "q#k?:7" appended.
+    static std::string PadPassword(const std::string& password);
+
+    // Sets a password, as the keys dialog does once the user has typed one:
+    // EnteredPassword = password, Password written true, EnteredPassword padded,
+    // then every pair stored encrypted and KeyIndex = keyIndex. The dialog shows
+    // its information box after this returns, so the pairs are never left plain
+    // under a true flag while the box waits.
+    void ActivatePassword(const std::string& password, int keyIndex);
+    // Removes the password: Password written false and every pair stored plain,
+    // KeyIndex = keyIndex. EnteredPassword keeps its value.
+    void RemovePassword(int keyIndex);
+    // Whether the stored pairs are protected (the stored flag Password).
+    bool PasswordProtected() const;
+
+    const std::string& EnteredPassword() const { return enteredPassword_; }
+    // The start-up prompt hands the typed text over (already padded).
+    void SetEnteredPassword(const std::string& password) { enteredPassword_ = password; }
+
+    const std::vector<std::string>& NicknameList() const { return nicknames_; }
+    const std::vector<std::string>& RealKeyList() const { return realKeys_; }
+    int nrKeys() const { return nrKeys_; }
+
+private:
+    // Resizes both lists to count empty entries and loads every pair.
+    void LoadAllPairs(int count);
+    void ResetViewProgress();
+    void CheckIndex(int index) const;
+
+    TSettingsStore settings_;
+    KeyListView* view_ = nullptr;
+    std::vector<std::string> nicknames_;
+    std::vector<std::string> realKeys_;
+    int nrKeys_ = 0;
+    std::string enteredPassword_;
+};
