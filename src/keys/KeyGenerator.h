@@ -1,0 +1,95 @@
+#pragma once
+// The key generator's logic: a key of a chosen length whose characters all come
+// from a chosen text set, made from the clock, operating-system randomness and
+// the mouse positions the window feeds in.
+//
+// Start installs the key set (the chosen text set without the four reserved
+// bytes) as the active text set and fills two pools with numbers drawn from a
+// generator seeded by the seed text; every mouse position is added into the
+// pools; GetKey reduces the pools to two texts of key-set characters and passes
+// the first through the cipher engine keyed with the second. The previous
+// active text set is put back on every way out of a collection: GetKey (also
+// when the engine fails), Stop and destruction.
+#include "charsets/ActiveSetTable.h"
+#include "settings/TSettingsStore.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KeyGenerator
+{
+public:
+    static constexpr int DefaultLength = 100;
+    static constexpr int MaxLength = 16383;
+    static constexpr int SecondLength = 800;
+
+    // The text that seeds the pools' generator; at least 4 characters.
+    using SeedSource = std::function<std::string()>;
+
+    explicit KeyGenerator(TSettingsStore settings = TSettingsStore(), SeedSource seed = &SeedText);
+    ~KeyGenerator() = default;
+    KeyGenerator(const KeyGenerator&) = delete;
+    KeyGenerator& operator=(const KeyGenerator&) = delete;
+
+    // The length the length field must show for the typed text: nothing when the
+    // text is not a whole number (the dialog starts afresh), MaxLength for longer
+    // keys, DefaultLength for lengths below 1, else the number itself.
+    static std::optional<int> CorrectedLength(const std::string& text);
+
+    // The names of the stored text sets and the index of the chosen one.
+    struct TextSets
+    {
+        std::vector<std::string> names;
+        int chosen = 0;
+    };
+    TextSets StoredTextSets() const;
+
+    // The byte values of a stored set text that a key may use, ascending: the
+    // members ("1") without the reserved bytes that stand for white space.
+    static std::vector<unsigned char> KeySetMembers(const std::string& setText);
+
+    // Begins a collection for a key of keyLength characters (1..MaxLength) from
+    // the stored text set setIndex. Returns false, changing nothing, when that
+    // set has no character a key may use. A collection already running is
+    // dropped first.
+    bool Start(int setIndex, int keyLength);
+
+    // Adds one mouse position (relative to the frame, not negative) into the
+    // pools. Returns true when this movement completed a pass over the first
+    // pool, from which on a key may be taken.
+    bool Move(int x, int y);
+
+    // Movements since Start in percent of the key length; rises past 100.
+    int Percentage() const;
+    bool Collecting() const { return collecting_; }
+    int KeyLength() const { return keyLength_; }
+    // Whether the key set is installed as the active text set.
+    bool SetInstalled() const { return keySet_.has_value(); }
+
+    // Builds the key from the pools; ends the collection, releases the pools and
+    // puts the previous text set back, also when the engine raises (its
+    // Viginere_Errors or Ranrot_Errors propagate).
+    std::string GetKey();
+
+    // Ends a collection without a key (Cancel, closing the window).
+    void Stop();
+
+    // The local date and time as text followed by operating-system random bytes
+    // written as hexadecimal digits.
+    static std::string SeedText();
+
+private:
+    TSettingsStore settings_;
+    SeedSource seed_;
+    bool collecting_ = false;
+    int keyLength_ = DefaultLength;
+    std::vector<unsigned char> chars_;
+    std::vector<std::uint32_t> first_;
+    std::vector<std::uint32_t> second_;
+    int pos_ = 0;
+    int moves_ = 0;
+    std::optional<ScopedTextFlags> keySet_;
+};
