@@ -1,5 +1,242 @@
 #include "options/TfrmPerm.h"
 
+#include "options/DialogParts.h"
+#include "options/LeadingInteger.h"
+#include "options/OptionDefaults.h"
+#include "options/OptionTexts.h"
+#include "settings/TSettingsStore.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+struct FamilyControls
+{
+    QLineEdit* edit;
+    QRadioButton* staticButton;
+    QRadioButton* dynamicButton;
+};
+
+// Up and down arrows beside an edit, the way an up-down control sits next to its
+// buddy; the container carries the up-down's name, the arrows "up" and "down".
+QWidget* MakeUpDown(const QString& name, QWidget* parent, int height)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(name);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const auto& [arrow, arrowName] : {std::pair{Qt::UpArrow, "up"}, std::pair{Qt::DownArrow, "down"}}) {
+        auto* button = new QToolButton(box);
+        button->setObjectName(QString::fromLatin1(arrowName));
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(height, height / 2);
+        layout->addWidget(button);
+    }
+    return box;
+}
+
+// One family's group: the percentage edit with its arrows, the default, the sort.
+FamilyControls AddFamilyGroup(QHBoxLayout* into, QWidget* owner, const QString& family,
+                              const QString& groupName, const QString& labelName,
+                              const QString& defaultLabelName, const QString& percentLabelName,
+                              const QString& defaultValueName, int defaultPercentage,
+                              const QString& staticCaption, const QString& dynamicCaption)
+{
+    auto* group = new QGroupBox(family, owner);
+    group->setObjectName(groupName);
+    auto* grid = new QGridLayout(group);
+
+    auto* label = new QLabel(QStringLiteral("Degree of randomness"), group);
+    label->setObjectName(labelName);
+    auto* edit = new QLineEdit(QStringLiteral("0"), group);
+    edit->setObjectName(QStringLiteral("txt") + family);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    label->setBuddy(edit);
+    auto* upDown = MakeUpDown(QStringLiteral("udw") + family, group, edit->sizeHint().height());
+    auto* percent = new QLabel(QStringLiteral("%"), group);
+    percent->setObjectName(percentLabelName);
+
+    auto* defaultLabel = new QLabel(QStringLiteral("Default:"), group);
+    defaultLabel->setObjectName(defaultLabelName);
+    auto* defaultValue = new QLabel(QString::number(defaultPercentage), group);
+    defaultValue->setObjectName(defaultValueName);
+
+    auto* sort = new QGroupBox(QStringLiteral("Sort of permutations"), group);
+    sort->setObjectName(QStringLiteral("grx") + family + QStringLiteral("Perm"));
+    auto* sortLayout = new QVBoxLayout(sort);
+    auto* staticButton = new QRadioButton(staticCaption, sort);
+    staticButton->setObjectName(QStringLiteral("rbt") + family + QStringLiteral("1"));
+    auto* dynamicButton = new QRadioButton(dynamicCaption, sort);
+    dynamicButton->setObjectName(QStringLiteral("rbt") + family + QStringLiteral("2"));
+    sortLayout->addWidget(staticButton);
+    sortLayout->addWidget(dynamicButton);
+
+    auto* editRow = new QHBoxLayout;
+    editRow->setSpacing(2);
+    editRow->addWidget(edit);
+    editRow->addWidget(upDown);
+    editRow->addWidget(percent);
+    editRow->addStretch();
+    grid->addWidget(label, 0, 0);
+    grid->addLayout(editRow, 0, 1);
+    grid->addWidget(defaultLabel, 1, 0);
+    grid->addWidget(defaultValue, 1, 1);
+    grid->addWidget(sort, 2, 0, 1, 2);
+    into->addWidget(group);
+    return {edit, staticButton, dynamicButton};
+}
+
+} // namespace
+
 TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
 {
+    setObjectName(QStringLiteral("frmPerm"));
+    setWindowTitle(QStringLiteral("Permutations"));
+
+    auto* families = new QHBoxLayout;
+    const FamilyControls text = AddFamilyGroup(
+        families, this, QStringLiteral("Text"), QStringLiteral("grbText"), QStringLiteral("Label1"),
+        QStringLiteral("Label3"), QStringLiteral("lblTextOercentage"), QStringLiteral("lblTextDef"),
+        kDefaultTextPercentage, QStringLiteral("Static"), QStringLiteral("Dynamic (default)"));
+    const FamilyControls file = AddFamilyGroup(
+        families, this, QStringLiteral("File"), QStringLiteral("grbFile"), QStringLiteral("Label2"),
+        QStringLiteral("Label4"), QStringLiteral("lblFileOercentage"), QStringLiteral("lblFileDef"),
+        kDefaultFilePercentage, QStringLiteral("Static (default)"), QStringLiteral("Dynamic"));
+    txtText_ = text.edit;
+    rbtText1_ = text.staticButton;
+    rbtText2_ = text.dynamicButton;
+    txtFile_ = file.edit;
+    rbtFile1_ = file.staticButton;
+    rbtFile2_ = file.dynamicButton;
+
+    auto* buttons = new QHBoxLayout;
+    auto* btnOk = new QPushButton(QStringLiteral("Save"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->setDefault(true);
+    auto* btnReset = new QPushButton(QStringLiteral("Reset to default values"), this);
+    btnReset->setObjectName(QStringLiteral("btnReset"));
+    auto* btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnReset);
+    buttons->addWidget(btnCancel);
+    buttons->addStretch();
+
+    auto* main = new QVBoxLayout(this);
+    main->addLayout(families);
+    main->addLayout(buttons);
+    main->addWidget(DialogParts::MakeInformationGroup(QStringLiteral("GroupBox1"),
+                                                      kPermutationInformation, this));
+    stbStatus_ = DialogParts::MakeStatusBar(this);
+    main->addWidget(stbStatus_);
+    main->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(txtText_, &QLineEdit::textChanged, this, [this] { PercentageChange(txtText_, textPercentage_); });
+    connect(txtFile_, &QLineEdit::textChanged, this, [this] { PercentageChange(txtFile_, filePercentage_); });
+    for (QLineEdit* edit : {txtText_, txtFile_}) {
+        QWidget* upDown = findChild<QWidget*>(QStringLiteral("udw") + edit->objectName().mid(3));
+        connect(upDown->findChild<QToolButton*>(QStringLiteral("up")), &QToolButton::clicked, this,
+                [this, edit] { StepPercentage(edit, 1); });
+        connect(upDown->findChild<QToolButton*>(QStringLiteral("down")), &QToolButton::clicked, this,
+                [this, edit] { StepPercentage(edit, -1); });
+    }
+    for (QRadioButton* radio : {rbtText1_, rbtText2_, rbtFile1_, rbtFile2_})
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked) ShowStatus();
+        });
+    connect(btnOk, &QPushButton::clicked, this, &TfrmPerm::btnOkClick);
+    connect(btnReset, &QPushButton::clicked, this, &TfrmPerm::btnResetClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfrmPerm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) FormActivate();
+}
+
+void TfrmPerm::FormActivate()
+{
+    DialogParts::ReportStoreFailures(this, [this] {
+        const TSettingsStore store;
+        const int textPercentage =
+            store.ReadInteger(TSettingsStore::Permutation, kTextPercentageName, kDefaultTextPercentage);
+        const int filePercentage =
+            store.ReadInteger(TSettingsStore::Permutation, kFilePercentageName, kDefaultFilePercentage);
+        const bool textDynamic = store.ReadBool(TSettingsStore::Permutation, kTextDynamicName, kDefaultTextDynamic);
+        const bool fileDynamic = store.ReadBool(TSettingsStore::Permutation, kFileDynamicName, kDefaultFileDynamic);
+
+        txtText_->setText(QString::number(textPercentage));
+        (textDynamic ? rbtText2_ : rbtText1_)->setChecked(true);
+        txtFile_->setText(QString::number(filePercentage));
+        (fileDynamic ? rbtFile2_ : rbtFile1_)->setChecked(true);
+    });
+    ShowStatus();
+}
+
+// The value is the integer the text starts with; anything outside 1 to 100 turns
+// the field into "0" (which runs this handler again with 0).
+void TfrmPerm::PercentageChange(QLineEdit* edit, int& shown)
+{
+    shown = LeadingInteger(edit->text().toStdString());
+    if ((shown <= 0 || shown > kHighestPercentage) && edit->text() != QLatin1String("0"))
+        edit->setText(QStringLiteral("0"));
+    ShowStatus();
+}
+
+// The arrows step the shown value by one within 0 to 100, without wrapping.
+void TfrmPerm::StepPercentage(QLineEdit* edit, int step)
+{
+    const int current = edit == txtText_ ? textPercentage_ : filePercentage_;
+    const int next = std::clamp(current + step, kLowestPercentage, kHighestPercentage);
+    if (next != current) edit->setText(QString::number(next));
+}
+
+void TfrmPerm::ShowStatus()
+{
+    const bool defaults = textPercentage_ == kDefaultTextPercentage && filePercentage_ == kDefaultFilePercentage
+                          && rbtText2_->isChecked() == kDefaultTextDynamic
+                          && rbtFile2_->isChecked() == kDefaultFileDynamic;
+    stbStatus_->showMessage(QString::fromLatin1(defaults ? kDefaultValuesChosen : kPermutationNotDefault));
+}
+
+void TfrmPerm::btnResetClick()
+{
+    txtText_->setText(QString::number(kDefaultTextPercentage));
+    txtFile_->setText(QString::number(kDefaultFilePercentage));
+    rbtText2_->setChecked(true);
+    rbtFile1_->setChecked(true);
+    ShowStatus();
+}
+
+void TfrmPerm::btnOkClick()
+{
+    bool saved = false;
+    DialogParts::ReportStoreFailures(this, [this, &saved] {
+        const TSettingsStore store;
+        store.WriteInteger(TSettingsStore::Permutation, kTextPercentageName,
+                           LeadingInteger(txtText_->text().toStdString()));
+        store.WriteInteger(TSettingsStore::Permutation, kFilePercentageName,
+                           LeadingInteger(txtFile_->text().toStdString()));
+        store.WriteBool(TSettingsStore::Permutation, kTextDynamicName, rbtText2_->isChecked());
+        store.WriteBool(TSettingsStore::Permutation, kFileDynamicName, rbtFile2_->isChecked());
+        saved = true;
+    });
+    if (saved) accept();
 }
