@@ -1,0 +1,258 @@
+#include "settings/SettingsDatabase.h"
+
+#include "settings/SettingsLocation.h"
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// Marks a database as a settings file of this program ("CIND"), so that no
+// other SQLite database is ever mistaken for one and written to.
+constexpr std::int32_t SettingsApplicationId = 0x43494E44;
+constexpr int SchemaVersion = 1;
+
+// How long an operation waits for another process's lock before it fails.
+constexpr int LockWaitMilliseconds = 5000;
+
+constexpr const char* CreateSchemaSql =
+    "CREATE TABLE settings_keys("
+    " id INTEGER PRIMARY KEY,"
+    " parent_id INTEGER REFERENCES settings_keys(id),"
+    " folded_path BLOB NOT NULL UNIQUE,"
+    " path BLOB NOT NULL);"
+    "CREATE TABLE settings_values("
+    " key_id INTEGER NOT NULL REFERENCES settings_keys(id),"
+    " folded_name BLOB NOT NULL,"
+    " name BLOB NOT NULL,"
+    " type INTEGER NOT NULL,"
+    " data BLOB NOT NULL,"
+    " PRIMARY KEY(key_id, folded_name)) WITHOUT ROWID;";
+
+// Names are matched as the registry matches them: without regard to the case
+// of the letters A to Z. Other bytes are compared as they are.
+std::string Folded(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& what)
+{
+    throw SettingsFileError(what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+// A prepared statement that is finalized when it goes out of scope.
+class Statement
+{
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db)
+    {
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db_, "prepare");
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, const std::string& bytes)
+    {
+        // A non-null pointer even for no bytes: an empty value is a
+        // zero-length blob, never NULL.
+        static const char noBytes = 0;
+        const char* data = bytes.empty() ? &noBytes : bytes.data();
+        if (sqlite3_bind_blob(stmt_, index, data, static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+            Fail(db_, "bind");
+        return *this;
+    }
+    Statement& Bind(int index, long long number)
+    {
+        if (sqlite3_bind_int64(stmt_, index, number) != SQLITE_OK) Fail(db_, "bind");
+        return *this;
+    }
+    Statement& BindNull(int index)
+    {
+        if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(db_, "bind");
+        return *this;
+    }
+
+    // True while a row is available.
+    bool Step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        Fail(db_, "step");
+    }
+
+    long long Integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string Bytes(int column) const
+    {
+        const void* data = sqlite3_column_blob(stmt_, column);
+        const int size = sqlite3_column_bytes(stmt_, column);
+        return data != nullptr ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                               : std::string();
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+long long QueryInteger(sqlite3* db, const char* sql)
+{
+    Statement statement(db, sql);
+    return statement.Step() ? statement.Integer(0) : 0;
+}
+
+}  // namespace
+
+SettingsDatabase::SettingsDatabase(const std::string& path, Access access)
+{
+    if (access != Access::Write && !SettingsFileExists(path)) return;
+    // The file is created here, with its private mode, rather than by SQLite,
+    // which would create it with the process's default mode.
+    if (access == Access::Write && !CreateSettingsFile(path))
+        throw SettingsFileError("cannot create " + path);
+
+    // Never SQLITE_OPEN_CREATE: a file that vanished meanwhile is a failure.
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw SettingsFileError("open: " + detail);
+    }
+    try {
+        sqlite3_busy_timeout(db_, LockWaitMilliseconds);
+        // A written value must survive a crash right after the write returns.
+        // The journal stays in the default rollback mode (DELETE) on purpose:
+        // at rest the settings are one single file (no -wal or -shm files
+        // beside it), it works on every file system a home folder may live on,
+        // and nothing persistent has to be changed in the file to get it.
+        Execute("PRAGMA synchronous=FULL");
+        // Writers take the lock before they read, so two processes writing at
+        // once queue up instead of failing each other's transactions.
+        Execute(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
+        inTransaction_ = true;
+        AdoptOrCreateSchema(access);
+    } catch (...) {
+        if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+SettingsDatabase::~SettingsDatabase()
+{
+    if (db_ == nullptr) return;
+    if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+}
+
+void SettingsDatabase::Execute(const char* sql)
+{
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_, sql);
+}
+
+void SettingsDatabase::AdoptOrCreateSchema(Access access)
+{
+    const long long applicationId = QueryInteger(db_, "PRAGMA application_id");
+    if (applicationId == SettingsApplicationId) {
+        if (QueryInteger(db_, "PRAGMA user_version") != SchemaVersion)
+            throw SettingsFileError("settings file of an unknown version");
+        hasSchema_ = true;
+        return;
+    }
+    // Only a database without a single table of its own is taken over; any
+    // other database belongs to someone else and stays untouched.
+    if (applicationId != 0 || QueryInteger(db_, "SELECT count(*) FROM sqlite_master") != 0)
+        throw SettingsFileError("not a settings file");
+    if (access != Access::Write) return;
+    Execute(CreateSchemaSql);
+    Execute(("PRAGMA application_id=" + std::to_string(SettingsApplicationId)).c_str());
+    Execute(("PRAGMA user_version=" + std::to_string(SchemaVersion)).c_str());
+    hasSchema_ = true;
+}
+
+std::optional<StoredValue> SettingsDatabase::FindValue(const std::string& keyPath, const std::string& name)
+{
+    if (!hasSchema_) return std::nullopt;
+    Statement query(db_,
+                    "SELECT v.type, v.data FROM settings_values v JOIN settings_keys k ON k.id = v.key_id"
+                    " WHERE k.folded_path = ?1 AND v.folded_name = ?2");
+    query.Bind(1, Folded(keyPath)).Bind(2, Folded(name));
+    if (!query.Step()) return std::nullopt;
+    return StoredValue{static_cast<int>(query.Integer(0)), query.Bytes(1)};
+}
+
+long long SettingsDatabase::EnsureKey(const std::string& keyPath)
+{
+    Statement find(db_, "SELECT id FROM settings_keys WHERE folded_path = ?1");
+    find.Bind(1, Folded(keyPath));
+    if (find.Step()) return find.Integer(0);
+
+    Statement insert(db_, "INSERT INTO settings_keys(parent_id, folded_path, path) VALUES(?1, ?2, ?3)");
+    const auto separator = keyPath.find_last_of('\\');
+    if (separator != std::string::npos && separator > 0)
+        insert.Bind(1, EnsureKey(keyPath.substr(0, separator)));
+    else
+        insert.BindNull(1);
+    insert.Bind(2, Folded(keyPath)).Bind(3, keyPath);
+    insert.Step();
+    return sqlite3_last_insert_rowid(db_);
+}
+
+void SettingsDatabase::PutValue(const std::string& keyPath, const std::string& name, const StoredValue& value)
+{
+    if (!hasSchema_) throw SettingsFileError("settings file opened without write access");
+    const long long keyId = EnsureKey(keyPath);
+    Statement upsert(db_,
+                     "INSERT INTO settings_values(key_id, folded_name, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
+                     " ON CONFLICT(key_id, folded_name) DO UPDATE SET type = excluded.type, data = excluded.data");
+    upsert.Bind(1, keyId).Bind(2, Folded(name)).Bind(3, name).Bind(4, static_cast<long long>(value.type));
+    upsert.Bind(5, value.data);
+    upsert.Step();
+}
+
+void SettingsDatabase::RemoveValue(const std::string& keyPath, const std::string& name)
+{
+    if (!hasSchema_) return;
+    Statement remove(db_,
+                     "DELETE FROM settings_values WHERE folded_name = ?2"
+                     " AND key_id = (SELECT id FROM settings_keys WHERE folded_path = ?1)");
+    remove.Bind(1, Folded(keyPath)).Bind(2, Folded(name));
+    remove.Step();
+}
+
+void SettingsDatabase::RemoveKey(const std::string& keyPath)
+{
+    if (!hasSchema_) return;
+    // The key itself and every path below it: those that start with the key's
+    // path and a backslash, which sort between "<path>\" and "<path>]".
+    const std::string folded = Folded(keyPath);
+    const std::string below = folded + '\\';
+    const std::string beyond = folded + ']';
+    Statement values(db_,
+                     "DELETE FROM settings_values WHERE key_id IN (SELECT id FROM settings_keys"
+                     " WHERE folded_path = ?1 OR (folded_path >= ?2 AND folded_path < ?3))");
+    values.Bind(1, folded).Bind(2, below).Bind(3, beyond);
+    values.Step();
+    Statement keys(db_,
+                   "DELETE FROM settings_keys WHERE folded_path = ?1 OR (folded_path >= ?2 AND folded_path < ?3)");
+    keys.Bind(1, folded).Bind(2, below).Bind(3, beyond);
+    keys.Step();
+}
+
+void SettingsDatabase::Commit()
+{
+    if (db_ == nullptr || !inTransaction_) return;
+    // A commit that could not get the lock leaves the transaction open; the
+    // destructor then rolls it back.
+    Execute("COMMIT");
+    inTransaction_ = false;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The settings file as a tree of keys holding typed values, kept in one SQLite
+// database. Key paths ("Software\Quorvane\Cindral\Keys") and value names are
+// matched without regard to case and keep the spelling of their first write.
+// Names are bytes from outside the program: they only ever travel as bound
+// parameters.
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct sqlite3;
+
+// The value types the tree holds, numbered as the registry numbers them.
+namespace StoredValueType {
+constexpr int String = 1;
+constexpr int ExpandString = 2;
+constexpr int Integer = 4;
+}
+
+struct StoredValue
+{
+    int type = StoredValueType::String;
+    // A string's bytes (without a terminating zero), or an integer as four
+    // bytes, least significant first.
+    std::string data;
+};
+
+// The settings file itself failed: it cannot be opened or created, it is
+// damaged, another process held its lock too long, or it is not a settings
+// file. The text is a technical detail; the store shows its own messages.
+class SettingsFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One connection to the settings file holding one transaction for its whole
+// lifetime. The destructor rolls back what was not committed and closes the
+// file, so a failure half-way leaves neither a change nor a handle behind.
+class SettingsDatabase
+{
+public:
+    enum class Access {
+        Read,    // a missing file is not created and holds no values
+        Write,   // creates the file and its folders if missing; takes the write lock at once
+        Delete,  // takes the write lock at once, but a missing file is left missing
+    };
+
+    SettingsDatabase(const std::string& path, Access access);
+    ~SettingsDatabase();
+    SettingsDatabase(const SettingsDatabase&) = delete;
+    SettingsDatabase& operator=(const SettingsDatabase&) = delete;
+
+    std::optional<StoredValue> FindValue(const std::string& keyPath, const std::string& name);
+    // Creates the key and every missing key above it, then writes or replaces the value.
+    void PutValue(const std::string& keyPath, const std::string& name, const StoredValue& value);
+    // Nothing happens when the key or the value does not exist.
+    void RemoveValue(const std::string& keyPath, const std::string& name);
+    // Removes the key, its values and every key below it, with their values.
+    void RemoveKey(const std::string& keyPath);
+    // Makes the changes durable; they are on disk when it returns.
+    void Commit();
+
+private:
+    void Execute(const char* sql);
+    void AdoptOrCreateSchema(Access access);
+    long long EnsureKey(const std::string& keyPath);
+
+    sqlite3* db_ = nullptr;
+    bool inTransaction_ = false;
+    bool hasSchema_ = false;  // false: a missing or empty file, which holds no values
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Where the per-user settings file lives, and how it comes into being: its
+// folder private to the user (0700) and the file itself readable by the user
+// alone (0600), because it holds the stored keys.
+#include <string>
+
+// $CINDRAL_SETTINGS if set and not empty, else
+// $XDG_CONFIG_HOME/Quorvane/Cindral/settings.db, with ~/.config standing in
+// for an unset or relative XDG_CONFIG_HOME.
+std::string DefaultSettingsPath();
+
+// False only when nothing is at the path; anything else (a file, or a path
+// that cannot be examined) is left for the open to judge.
+bool SettingsFileExists(const std::string& path);
+
+// Creates the missing folders above the file with mode 0700 and the file
+// itself, empty, with mode 0600. An existing file is left exactly as it is.
+// Returns false when a folder or the file cannot be created.
+bool CreateSettingsFile(const std::string& path);
