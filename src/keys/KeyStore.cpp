@@ -192,14 +192,17 @@ void KeyStore::ModifyPair(int index, const std::string& nickname, const std::str
 int KeyStore::DeletePair(int index, int keyIndex)
 {
     CheckIndex(index);
-    nrKeys_ -= 1;
-    settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
-    for (int j = index; j < nrKeys_; ++j)
+    // The later pairs move down before the count shrinks: a run cut short then
+    // leaves one pair twice in the store, never one pair missing.
+    const int remaining = nrKeys_ - 1;
+    for (int j = index; j < remaining; ++j)
     {
-        nicknames_[j] = std::move(nicknames_[j + 1]);
-        realKeys_[j] = std::move(realKeys_[j + 1]);
+        nicknames_[j] = nicknames_[j + 1];
+        realKeys_[j] = realKeys_[j + 1];
         StorePair(j);
     }
+    nrKeys_ = remaining;
+    settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
     settings_.DeleteValue(TSettingsStore::Keys, NicknameName(nrKeys_));
     settings_.DeleteValue(TSettingsStore::Keys, RealKeyName(nrKeys_));
     // Keep the lists exactly nrKeys long, so nothing reads the moved-out entry.
