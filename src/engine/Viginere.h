@@ -5,7 +5,10 @@
 #include "engine/EngineDisplay.h"
 #include "engine/EngineErrors.h"
 
+#include <memory>
 #include <string>
+
+class FileOperations;
 
 class Viginere
 {
@@ -13,7 +16,10 @@ public:
     // display receives status texts, progress and event processing when
     // parameters.display is true; it may be null, and then a watched text run is
     // still prepared and restored (blanks, tabs, line breaks) but shows nothing.
-    explicit Viginere(CipherParameters parameters, EngineDisplay* display = nullptr);
+    // files carries out the block reads and writes, flushing and renaming of a
+    // file run; null means the system's own.
+    explicit Viginere(CipherParameters parameters, EngineDisplay* display = nullptr,
+                      FileOperations* files = nullptr);
 
     // Releases buffers, generator and files without raising. A file run that was
     // not finished leaves input and output exactly as they were and removes its
@@ -36,7 +42,7 @@ public:
 private:
     // The engine's own state; see Viginere.cpp.
     struct State;
-    State* state_;
+    std::unique_ptr<State> state_;
 };
 
 // Convenience for callers that do one run and want the finishing step included:

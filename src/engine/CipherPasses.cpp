@@ -1,0 +1,169 @@
+#include "engine/CipherPasses.h"
+
+#include "engine/BlockSize.h"
+
+CipherPasses::CipherPasses(std::string key, const SetTables& sets, std::int64_t size, int shift, int percentage,
+                           bool dynamic)
+    : key_(std::move(key)),
+      sets_(sets),
+      size_(size),
+      shift_(shift),
+      blockSize_(BlockSizeFor(size)),
+      lastBlock_(LastBlockIndex(size, blockSize_)),
+      transform_(sets, blockSize_, percentage, dynamic),
+      inBlock_(static_cast<std::size_t>(blockSize_) + 1),
+      outBlock_(static_cast<std::size_t>(blockSize_) + 1)
+{
+}
+
+void CipherPasses::Forward(PassHost& host)
+{
+    host.SeedingGenerator();
+    Ranrot generator(key_);
+    host.GeneratorReady(true);
+    BlockStream& stream = host.OpenStreams();
+    std::uint8_t* in = inBlock_.data();
+    std::uint8_t* out = outBlock_.data();
+
+    done_ = 0;
+    blockLength_ = blockSize_;
+    while (done_ < size_) {
+        if (size_ - done_ < blockSize_) blockLength_ = static_cast<int>(size_ - done_);
+        transform_.SetUpPermutation(generator, blockLength_);
+        stream.PositionAt(done_);
+        stream.Read(in, blockLength_);
+        transform_.SubstituteForward(generator, in, out, blockLength_, +1);
+        if (transform_.Permutes()) transform_.ApplyPermutation(out, blockLength_);
+        stream.Write(out, blockLength_);
+        done_ += blockLength_;
+        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, in, blockLength_);
+        host.BlockWritten(done_, 0);
+    }
+    host.CloseStreams();
+}
+
+void CipherPasses::InverseForward(PassHost& host)
+{
+    host.SeedingGenerator();
+    Ranrot generator(key_);
+    host.GeneratorReady(false);
+    BlockStream& stream = host.OpenStreams();
+
+    done_ = 0;
+    blockLength_ = blockSize_;
+    while (done_ < size_) {
+        if (size_ - done_ < blockSize_) blockLength_ = static_cast<int>(size_ - done_);
+        InverseForwardBlock(generator, stream, done_);
+        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, outBlock_.data(), blockLength_);
+        host.BlockWritten(done_, 0);
+    }
+    host.CloseStreams();
+}
+
+// One block of the inverse of the forward pass: permutation set-up, read, undo
+// the permutation, substitute back, write.
+void CipherPasses::InverseForwardBlock(Ranrot& generator, BlockStream& stream, std::int64_t offset)
+{
+    std::uint8_t* in = inBlock_.data();
+    std::uint8_t* out = outBlock_.data();
+    transform_.SetUpPermutation(generator, blockLength_);
+    stream.PositionAt(offset);
+    stream.Read(in, blockLength_);
+    if (transform_.Permutes()) transform_.UndoPermutation(in, blockLength_);
+    transform_.SubstituteForward(generator, in, out, blockLength_, -1);
+    stream.Write(out, blockLength_);
+    done_ += blockLength_;
+}
+
+void CipherPasses::Reverse(PassHost& host)
+{
+    host.SeedingGenerator();
+    Ranrot generator(key_);
+    host.GeneratorReady(true);
+    BlockStream& stream = host.OpenStreams();
+    std::uint8_t* in = inBlock_.data();
+    std::uint8_t* out = outBlock_.data();
+
+    // The last block first, each of its bytes shifting the stream for the ones before it.
+    std::int64_t blockCounter = lastBlock_;
+    std::int64_t offset = lastBlock_ * blockSize_;
+    stream.PositionAt(offset);
+    done_ = 0;
+    blockLength_ = static_cast<int>(size_ - offset);
+    stream.Read(in, blockLength_);
+    transform_.SubstituteBackwardWithDiffusion(generator, in, out, blockLength_, +1);
+    stream.Write(out, blockLength_);
+    done_ += blockLength_;
+    host.BlockWritten(done_, 1);
+
+    blockLength_ = blockSize_;
+    while (--blockCounter >= 0) {
+        offset = blockCounter * blockSize_;
+        stream.PositionAt(offset);
+        stream.Read(in, blockLength_);
+        transform_.SubstituteForward(generator, in, out, blockLength_, +1);
+        stream.Write(out, blockLength_);
+        done_ += blockLength_;
+        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, in, blockLength_);
+        host.BlockWritten(done_, 1);
+    }
+    host.CloseStreams();
+}
+
+void CipherPasses::InverseReverse(PassHost& host)
+{
+    host.SeedingGenerator();
+    Ranrot generator(key_);
+    host.GeneratorReady(false);
+    BlockStream& stream = host.OpenStreams();
+    std::uint8_t* in = inBlock_.data();
+    std::uint8_t* out = outBlock_.data();
+
+    // The ciphertext starts with the encrypted last block.
+    blockLength_ = static_cast<int>(size_ - lastBlock_ * blockSize_);
+    std::int64_t blockCounter = lastBlock_;
+    done_ = 0;
+    stream.PositionAt(0);
+    stream.Read(in, blockLength_);
+    transform_.SubstituteBackwardWithDiffusion(generator, in, out, blockLength_, -1);
+    stream.Write(out, blockLength_);
+    done_ += blockLength_;
+    host.BlockWritten(done_, 0);
+
+    while (--blockCounter >= 0) {
+        blockLength_ = blockSize_;
+        stream.PositionAt(done_);
+        stream.Read(in, blockLength_);
+        transform_.SubstituteForward(generator, in, out, blockLength_, -1);
+        stream.Write(out, blockLength_);
+        done_ += blockLength_;
+        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, out, blockLength_);
+        host.BlockWritten(done_, 0);
+    }
+    host.CloseStreams();
+}
+
+void CipherPasses::InverseForwardBlocksReversed(PassHost& host)
+{
+    host.SeedingGenerator();
+    Ranrot generator(key_);
+    host.GeneratorReady(false);
+    BlockStream& stream = host.OpenStreams();
+
+    // Block 0 now stands at the end; restoring from there lets the generator
+    // see the blocks in the order and with the lengths of the forward pass.
+    done_ = 0;
+    std::int64_t blockCounter = lastBlock_;
+    std::int64_t offset = size_ - blockSize_;
+    while (--blockCounter >= 0) {
+        blockLength_ = blockSize_;
+        InverseForwardBlock(generator, stream, offset);
+        offset -= blockLength_;
+        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, outBlock_.data(), blockLength_);
+        host.BlockWritten(done_, 1);
+    }
+    blockLength_ = static_cast<int>(size_ - lastBlock_ * blockSize_);
+    InverseForwardBlock(generator, stream, 0);
+    host.BlockWritten(done_, 1);
+    host.CloseStreams();
+}
