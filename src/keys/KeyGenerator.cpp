@@ -1,5 +1,6 @@
 #include "keys/KeyGenerator.h"
 
+#include "charsets/CharacterSetFamilies.h"
 #include "engine/CipherParameters.h"
 #include "engine/Ranrot.h"
 #include "engine/Viginere.h"
@@ -43,7 +44,7 @@ KeyGenerator::KeyGenerator(TSettingsStore settings, SeedSource seed)
 {
 }
 
-std::optional<int> KeyGenerator::CorrectedLength(const std::string& text)
+std::optional<KeyGenerator::LengthEntry> KeyGenerator::ReadLength(const std::string& text)
 {
     // A whole number with an optional sign and nothing else; anything beyond the
     // range of int is still a number and is bounded like any other.
@@ -60,20 +61,19 @@ std::optional<int> KeyGenerator::CorrectedLength(const std::string& text)
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
     (void)end;
-    if (error == std::errc::result_out_of_range) return negative ? DefaultLength : MaxLength;
+    if (error == std::errc::result_out_of_range) return LengthEntry{negative ? DefaultLength : MaxLength, true};
     if (negative) value = -value;
-    if (value > MaxLength) return MaxLength;
-    if (value < 1) return DefaultLength;
-    return static_cast<int>(value);
+    if (value > MaxLength) return LengthEntry{MaxLength, true};
+    if (value < 1) return LengthEntry{DefaultLength, true};
+    return LengthEntry{static_cast<int>(value), false};
 }
 
 KeyGenerator::TextSets KeyGenerator::StoredTextSets() const
 {
     TextSets sets;
-    const int count = settings_.ReadInteger(TSettingsStore::Ascii, "NrTextIndex", 0);
-    for (int i = 0; i < count; ++i)
-        sets.names.push_back(settings_.ReadString(TSettingsStore::Ascii, "TextName_" + std::to_string(i), "..."));
-    sets.chosen = settings_.ReadInteger(TSettingsStore::Ascii, "TextIndex", 0);
+    const int count = SetCount(settings_, sfText);
+    for (int i = 0; i < count; ++i) sets.names.push_back(SetName(settings_, sfText, i));
+    sets.chosen = ChosenIndex(settings_, sfText);
     return sets;
 }
 
@@ -90,6 +90,9 @@ std::vector<unsigned char> KeyGenerator::KeySetMembers(const std::string& setTex
 bool KeyGenerator::Start(int setIndex, int keyLength)
 {
     Stop();
+    if (setIndex < 0) return false;
+    // The stored set text itself, for the default set too: a key may come from
+    // whatever the store holds for the set the user picked.
     const std::string setText = settings_.ReadString(TSettingsStore::Ascii, "Text_" + std::to_string(setIndex), "");
     std::vector<unsigned char> chars = KeySetMembers(setText);
     if (chars.empty()) return false;

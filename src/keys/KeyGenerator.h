@@ -34,10 +34,16 @@ public:
     KeyGenerator(const KeyGenerator&) = delete;
     KeyGenerator& operator=(const KeyGenerator&) = delete;
 
-    // The length the length field must show for the typed text: nothing when the
-    // text is not a whole number (the dialog starts afresh), MaxLength for longer
-    // keys, DefaultLength for lengths below 1, else the number itself.
-    static std::optional<int> CorrectedLength(const std::string& text);
+    // The key length for the text of the length field: nothing when the text is
+    // not a whole number (the dialog starts afresh); MaxLength for anything
+    // longer and DefaultLength for anything below 1, marked as corrected so the
+    // field shows the length used.
+    struct LengthEntry
+    {
+        int length = DefaultLength;
+        bool corrected = false;
+    };
+    static std::optional<LengthEntry> ReadLength(const std::string& text);
 
     // The names of the stored text sets and the index of the chosen one.
     struct TextSets

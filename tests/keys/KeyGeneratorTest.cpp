@@ -1,0 +1,179 @@
+#include "keys/KeyGenerator.h"
+
+#include "charsets/ActiveSetTable.h"
+#include "charsets/CharacterSetFamilies.h"
+#include "settings/TSettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyGeneratorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/keygen-test-XXXXXX";
+        folder = mkdtemp(pattern);
+        store = TSettingsStore((folder / "settings.db").string());
+        EnsureDefaultSets(store);
+        SetActiveFlags(sfText, BuiltInDefault(sfText));
+    }
+    void TearDown() override
+    {
+        SetActiveFlags(sfText, BuiltInDefault(sfText));
+        fs::remove_all(folder);
+    }
+
+    std::string StoredSetText(int n) const
+    {
+        return store.ReadString(TSettingsStore::Ascii, "Text_" + std::to_string(n), "");
+    }
+
+    // Feeds moves positions that differ from movement to movement.
+    static void Feed(KeyGenerator& generator, int moves, int offset = 0)
+    {
+        for (int m = 0; m < moves; ++m) generator.Move((m * 37 + offset) % 400, (m * 11 + offset) % 250);
+    }
+
+    fs::path folder;
+    TSettingsStore store{"/nonexistent"};
+};
+
+std::string FixedSeed()
+{
+    return "Sat Dec 12 22:22:14 2026 0123456789abcdef";
+}
+
+TEST(KeyGeneratorLength, FollowsTheLengthRules)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<int> length;
+        bool corrected;
+    };
+    const Case cases[] = {
+        {"100", 100, false},   {"1", 1, false},          {"16383", 16383, false},
+        {"20000", 16383, true}, {"99999", 16383, true},  {"0", 100, true},
+        {"-3", 100, true},      {"abc", std::nullopt, false}, {"", std::nullopt, false},
+        {"12a", std::nullopt, false}, {"-", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto entry = KeyGenerator::ReadLength(c.text);
+        ASSERT_EQ(entry.has_value(), c.length.has_value());
+        if (!entry) continue;
+        EXPECT_EQ(entry->length, *c.length);
+        EXPECT_EQ(entry->corrected, c.corrected);
+    }
+}
+
+TEST(KeyGeneratorKeySet, LeavesOutTheReservedBytes)
+{
+    const std::string defaultSet = FlagsToSetText(BuiltInDefault(sfText));
+    const std::vector<unsigned char> members = KeyGenerator::KeySetMembers(defaultSet);
+    EXPECT_EQ(members.size(), 176u);
+    for (unsigned char reserved : {0xDE, 0xA5, 0xFE, 0xD0})
+        EXPECT_EQ(std::count(members.begin(), members.end(), reserved), 0) << int(reserved);
+    EXPECT_TRUE(std::is_sorted(members.begin(), members.end()));
+
+    TCharacterSet reservedOnly{};
+    for (unsigned char reserved : {0xDE, 0xA5, 0xFE, 0xD0}) reservedOnly[reserved] = true;
+    EXPECT_TRUE(KeyGenerator::KeySetMembers(FlagsToSetText(reservedOnly)).empty());
+    EXPECT_TRUE(KeyGenerator::KeySetMembers("...").empty());
+}
+
+// Keys of length 3 (shorter than the engine's key-lengthening limit) and 1000
+// (longer than the second pool) from the digits, the letters and the default set.
+TEST_F(KeyGeneratorTest, GeneratedKeysHaveTheLengthAndOnlyMembersOfTheChosenSet)
+{
+    for (int setIndex : {0, 1, 3}) {
+        for (int length : {3, 1000}) {
+            SCOPED_TRACE("set " + std::to_string(setIndex) + ", length " + std::to_string(length));
+            const TCharacterSet before = GetActiveFlags(sfText);
+            const std::vector<unsigned char> allowed = KeyGenerator::KeySetMembers(StoredSetText(setIndex));
+
+            KeyGenerator generator(store);
+            ASSERT_TRUE(generator.Start(setIndex, length));
+            const TCharacterSet during = GetActiveFlags(sfText);
+            EXPECT_EQ(MemberCount(during), allowed.size());
+            for (unsigned char c : allowed) EXPECT_TRUE(during[c]);
+
+            Feed(generator, length - 1);
+            EXPECT_LT(generator.Percentage(), 100);
+            EXPECT_TRUE(generator.Move(5, 7)) << "the pool is complete after keyLength movements";
+            EXPECT_EQ(generator.Percentage(), 100);
+            Feed(generator, length / 2);
+
+            const std::string key = generator.GetKey();
+            ASSERT_EQ(key.size(), static_cast<std::size_t>(length));
+            const std::set<unsigned char> members(allowed.begin(), allowed.end());
+            for (char c : key) EXPECT_TRUE(members.count(static_cast<unsigned char>(c))) << int(static_cast<unsigned char>(c));
+
+            EXPECT_FALSE(generator.Collecting());
+            EXPECT_FALSE(generator.SetInstalled());
+            EXPECT_EQ(GetActiveFlags(sfText), before);
+        }
+    }
+}
+
+TEST_F(KeyGeneratorTest, TheKeyDependsOnTheMouseMovements)
+{
+    auto keyFrom = [this](int offset) {
+        KeyGenerator generator(store, &FixedSeed);
+        EXPECT_TRUE(generator.Start(3, 100));
+        Feed(generator, 150, offset);
+        return generator.GetKey();
+    };
+    const std::string key = keyFrom(0);
+    EXPECT_EQ(keyFrom(0), key);
+    EXPECT_NE(keyFrom(1), key);
+}
+
+TEST_F(KeyGeneratorTest, AnEmptySetStartsNothing)
+{
+    // Set 5 ("Empty") holds only the reserved bytes.
+    const TCharacterSet before = GetActiveFlags(sfText);
+    KeyGenerator generator(store);
+    EXPECT_FALSE(generator.Start(5, 100));
+    EXPECT_FALSE(generator.Collecting());
+    EXPECT_FALSE(generator.SetInstalled());
+    EXPECT_EQ(GetActiveFlags(sfText), before);
+    EXPECT_FALSE(generator.Move(1, 1));
+    EXPECT_EQ(generator.GetKey(), "");
+}
+
+TEST_F(KeyGeneratorTest, StoppingOrDroppingACollectionPutsTheTextSetBack)
+{
+    TCharacterSet chosen = BuiltInDefault(sfText);
+    chosen['A'] = false;
+    SetActiveFlags(sfText, chosen);
+    {
+        KeyGenerator generator(store);
+        ASSERT_TRUE(generator.Start(1, 10));
+        EXPECT_NE(GetActiveFlags(sfText), chosen);
+        generator.Stop();
+        EXPECT_EQ(GetActiveFlags(sfText), chosen);
+        ASSERT_TRUE(generator.Start(2, 10));
+        EXPECT_NE(GetActiveFlags(sfText), chosen);
+    }
+    EXPECT_EQ(GetActiveFlags(sfText), chosen);
+}
+
+TEST(KeyGeneratorSeed, HoldsTheClockAndFreshRandomBytes)
+{
+    const std::string first = KeyGenerator::SeedText();
+    const std::string second = KeyGenerator::SeedText();
+    EXPECT_GE(first.size(), 4u + 32u);
+    EXPECT_NE(first, second);
+}
+
+} // namespace
