@@ -1,0 +1,391 @@
+#include "settings/SettingsLayout.h"
+#include "settings/TSettingsStore.h"
+#include "settings/TempSettingsFolder.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <csignal>
+#include <functional>
+#include <vector>
+#include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using S = TSettingsStore;
+
+std::string ErrorOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const SettingsStoreError& error) {
+        return error.Message();
+    }
+    return "(no error)";
+}
+
+unsigned Mode(const fs::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+    return info.st_mode & 07777;
+}
+
+// Every value of the five subkeys with the default its readers use.
+void ExpectEveryDefault(const TSettingsStore& store)
+{
+    using namespace SettingsLayout;
+    EXPECT_EQ(store.ReadInteger(S::Position, mainTop, mainTopDefault), 50);
+    EXPECT_EQ(store.ReadInteger(S::Position, mainLeft, mainLeftDefault), 100);
+    EXPECT_EQ(store.ReadString(S::Position, Path, PathDefault()), fs::current_path().string());
+    EXPECT_EQ(store.ReadInteger(S::Permutation, TextPercentage, TextPercentageDefault), 25);
+    EXPECT_EQ(store.ReadInteger(S::Permutation, FilePercentage, FilePercentageDefault), 10);
+    EXPECT_TRUE(store.ReadBool(S::Permutation, TextDynamic, TextDynamicDefault));
+    EXPECT_FALSE(store.ReadBool(S::Permutation, FileDynamic, FileDynamicDefault));
+    EXPECT_EQ(store.ReadInteger(S::Shift, TextShift, TextShiftDefault), 0);
+    EXPECT_EQ(store.ReadInteger(S::Shift, FileShift, FileShiftDefault), 1);
+    EXPECT_EQ(store.ReadInteger(S::Ascii, NrTextIndex, SetCountDefault), 0);
+    EXPECT_EQ(store.ReadInteger(S::Ascii, NrFileIndex, SetCountDefault), 0);
+    EXPECT_EQ(store.ReadInteger(S::Ascii, TextIndex, SetIndexDefault), 0);
+    EXPECT_EQ(store.ReadString(S::Ascii, "Text_0", MissingText), "...");
+    EXPECT_EQ(store.ReadString(S::Ascii, "TextName_0", MissingText), "...");
+    EXPECT_EQ(store.ReadInteger(S::Keys, nrKeys, nrKeysDefault), 0);
+    EXPECT_EQ(store.ReadInteger(S::Keys, KeyIndex, KeyIndexDefaultMainWindow), 1);
+    EXPECT_EQ(store.ReadInteger(S::Keys, KeyIndex, KeyIndexDefaultKeysDialog), 0);
+    EXPECT_FALSE(store.ReadBool(S::Keys, Password, PasswordDefault));
+    EXPECT_EQ(store.ReadString(S::Keys, "NickName_0", MissingText), "...");
+    EXPECT_EQ(store.ReadString(S::Keys, TempKey, MissingText), "...");
+}
+
+// Writes a value of every kind into each of the five subkeys.
+void WriteSomethingEverywhere(const TSettingsStore& store)
+{
+    store.WriteInteger(S::Position, "mainTop", 7);
+    store.WriteString(S::Position, "Path", "/data");
+    store.WriteInteger(S::Permutation, "TextPercentage", 80);
+    store.WriteBool(S::Permutation, "TextDynamic", false);
+    store.WriteInteger(S::Shift, "FileShift", 2);
+    store.WriteInteger(S::Ascii, "NrTextIndex", 6);
+    store.WriteString(S::Ascii, "Text_0", std::string(256, '1'));
+    store.WriteString(S::Keys, "NickName_0", "alice");
+    store.WriteInteger(S::Keys, "KeyIndex", 3);
+}
+
+class SettingsStoreTest : public ::testing::Test
+{
+protected:
+    TempSettingsFolder temp;
+    TSettingsStore store = temp.Store();
+};
+
+TEST_F(SettingsStoreTest, MissingFileReadsEveryDefaultAndIsNotCreatedByReadsOrDeletes)
+{
+    ExpectEveryDefault(store);
+    store.DeleteValue(S::Keys, "NickName_0");
+    store.DeleteSubkey(S::Keys);
+    store.ResetAll();
+    EXPECT_FALSE(fs::exists(temp.Path()));
+}
+
+TEST_F(SettingsStoreTest, ResetAllBringsBackEveryDefaultAndKeepsOtherKeys)
+{
+    WriteSomethingEverywhere(store);
+    store.WriteString("Other", "Kept", "yes");
+    store.ResetAll();
+    ExpectEveryDefault(store);
+    EXPECT_EQ(store.ReadString("Other", "Kept", "..."), "yes");
+    store.ResetAll();  // nothing left to delete: completes quietly
+}
+
+TEST_F(SettingsStoreTest, DeleteSubkeyRemovesItsValuesAndTheKeysBelowButNoOtherKey)
+{
+    store.WriteInteger(S::Keys, "nrKeys", 2);
+    store.WriteInteger("Keys\\Below", "Deep", 5);
+    store.WriteInteger("KeysAndMore", "Neighbour", 6);  // shares the name's beginning only
+    store.WriteInteger(S::Shift, "TextShift", 2);
+    store.DeleteSubkey("KEYS");
+    EXPECT_EQ(store.ReadInteger(S::Keys, "nrKeys", -1), -1);
+    EXPECT_EQ(store.ReadInteger("Keys\\Below", "Deep", -1), -1);
+    EXPECT_EQ(store.ReadInteger("KeysAndMore", "Neighbour", -1), 6);
+    EXPECT_EQ(store.ReadInteger(S::Shift, "TextShift", -1), 2);
+}
+
+TEST_F(SettingsStoreTest, NamesMatchWithoutRegardToCaseAndAWriteReplacesTheValue)
+{
+    store.WriteInteger(S::Position, "mainTop", 7);
+    store.WriteString("position", "MAINTOP", "now a string");
+    EXPECT_EQ(store.ReadString("POSITION", "maintop", "..."), "now a string");
+    store.DeleteValue(S::Position, "MainTop");
+    EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 50);
+}
+
+TEST_F(SettingsStoreTest, IntegersAndBoolsRoundTrip)
+{
+    for (int value : {0, 1, -1, 2147483647, -2147483647 - 1, 123456}) {
+        store.WriteInteger(S::Position, "mainLeft", value);
+        EXPECT_EQ(store.ReadInteger(S::Position, "mainLeft", 100), value);
+    }
+    store.WriteInteger(S::Keys, "Password", 2);
+    EXPECT_TRUE(store.ReadBool(S::Keys, "Password", false));
+    store.WriteBool(S::Keys, "Password", true);
+    EXPECT_EQ(store.ReadInteger(S::Keys, "Password", 0), 1);
+    store.WriteBool(S::Keys, "Password", false);
+    EXPECT_FALSE(store.ReadBool(S::Keys, "Password", true));
+}
+
+TEST_F(SettingsStoreTest, StringsComeBackByteForByte)
+{
+    std::string everyByte;
+    for (int b = 1; b <= 255; ++b) everyByte += static_cast<char>(b);
+    const std::string highBytes = everyByte.substr(127);
+    ASSERT_EQ(highBytes.front(), static_cast<char>(128));
+
+    for (const std::string& value : {everyByte, highBytes, std::string("x")}) {
+        store.WriteString(S::Keys, "RealKey_0", value);
+        EXPECT_EQ(store.ReadString(S::Keys, "RealKey_0", "..."), value);
+    }
+    // An existing empty value is the empty text, not the default.
+    store.WriteString(S::Keys, "TempKey", "");
+    EXPECT_EQ(store.ReadString(S::Keys, "TempKey", "..."), "");
+    // A string ends at its first zero byte.
+    store.WriteString(S::Keys, "TempKey", std::string("ab\0cd", 5));
+    EXPECT_EQ(store.ReadString(S::Keys, "TempKey", "..."), "ab");
+}
+
+TEST_F(SettingsStoreTest, ReadingTheWrongTypeFailsWithTheValueName)
+{
+    store.WriteString(S::Keys, "Short", "abc");          // fits into an integer's size
+    store.WriteString(S::Keys, "Long", "a longer text");  // does not
+    store.WriteInteger(S::Keys, "Number", 4);
+
+    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Keys, "Short", 0); }), "Invalid data type for 'Short'");
+    EXPECT_EQ(ErrorOf([&] { store.ReadBool(S::Keys, "Short", false); }), "Invalid data type for 'Short'");
+    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Keys, "Long", 0); }), "Failed to get data for 'Long'");
+    EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "Number", "..."); }), "Invalid data type for 'Number'");
+}
+
+TEST_F(SettingsStoreTest, StringsUpTo16383BytesAreStoredAndLongerOnesRefused)
+{
+    const std::string longest(16383, 'k');
+    store.WriteString(S::Keys, "RealKey_?", longest);
+    EXPECT_EQ(store.ReadString(S::Keys, "RealKey_?", "..."), longest);
+
+    EXPECT_EQ(ErrorOf([&] { store.WriteString(S::Keys, "RealKey_?", longest + "k"); }),
+              "Failed to set data for 'RealKey_?'");
+    EXPECT_EQ(store.ReadString(S::Keys, "RealKey_?", "..."), longest);
+}
+
+TEST_F(SettingsStoreTest, CreatesAPrivateFolderAndFile)
+{
+    const fs::path nested = temp.Folder() / "Quorvane" / "Cindral" / "settings.db";
+    TSettingsStore(nested.string()).WriteInteger(S::Position, "mainTop", 1);
+    EXPECT_EQ(Mode(temp.Folder() / "Quorvane"), 0700u);
+    EXPECT_EQ(Mode(nested.parent_path()), 0700u);
+    EXPECT_EQ(Mode(nested), 0600u);
+    // Nothing but the settings file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(nested.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST(SettingsLocationTest, DefaultPathFollowsTheEnvironment)
+{
+    struct Saved
+    {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"CINDRAL_SETTINGS", "XDG_CONFIG_HOME", "HOME"}) {
+        const char* value = std::getenv(name);
+        saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    }
+
+    setenv("HOME", "/home/u", 1);
+    setenv("CINDRAL_SETTINGS", "/tmp/x.db", 1);
+    setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(TSettingsStore::DefaultPath(), "/tmp/x.db");
+    unsetenv("CINDRAL_SETTINGS");
+    EXPECT_EQ(TSettingsStore::DefaultPath(), "/cfg/Quorvane/Cindral/settings.db");
+    EXPECT_EQ(TSettingsStore().DatabasePath(), "/cfg/Quorvane/Cindral/settings.db");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(TSettingsStore::DefaultPath(), "/home/u/.config/Quorvane/Cindral/settings.db");
+    setenv("XDG_CONFIG_HOME", "relative", 1);  // not absolute: ignored
+    EXPECT_EQ(TSettingsStore::DefaultPath(), "/home/u/.config/Quorvane/Cindral/settings.db");
+
+    for (const Saved& s : saved) {
+        if (s.value) setenv(s.name, s.value->c_str(), 1);
+        else unsetenv(s.name);
+    }
+}
+
+// Files that are not healthy settings files: every operation fails with its
+// message and the file stays exactly as it was.
+struct BadFile
+{
+    const char* what;
+    void (*make)(const std::string& path);
+};
+
+void MakeForeignDatabase(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('bob');", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+void MakeSettingsWithDamagedPages(const std::string& path)
+{
+    WriteSomethingEverywhere(TSettingsStore(path));
+    std::string bytes = FileBytes(path);
+    ASSERT_GT(bytes.size(), 4096u);
+    for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
+    WriteFileBytes(path, bytes);
+}
+
+void MakeSettingsWithDamagedHeader(const std::string& path)
+{
+    WriteSomethingEverywhere(TSettingsStore(path));
+    std::string bytes = FileBytes(path);
+    bytes.replace(0, 16, "Not a database!!");
+    WriteFileBytes(path, bytes);
+}
+
+class UnusableSettingsFileTest : public ::testing::TestWithParam<BadFile>
+{
+};
+
+TEST_P(UnusableSettingsFileTest, OperationsFailWithTheirMessageAndLeaveTheFileUntouched)
+{
+    TempSettingsFolder temp;
+    GetParam().make(temp.Path());
+    if (HasFatalFailure()) return;
+    const std::string before = FileBytes(temp.Path());
+    const TSettingsStore store = temp.Store();
+
+    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }), "Failed to get data for 'mainTop'");
+    EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "NickName_0", "..."); }),
+              "Failed to get data for 'NickName_0'");
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
+    EXPECT_EQ(ErrorOf([&] { store.WriteString(S::Keys, "TempKey", "k"); }), "Failed to set data for 'TempKey'");
+    EXPECT_EQ(ErrorOf([&] { store.DeleteValue(S::Keys, "TempKey"); }), "Failed to set data for 'TempKey'");
+    EXPECT_EQ(ErrorOf([&] { store.ResetAll(); }), "Failed to set data for 'Ascii'");
+
+    EXPECT_EQ(FileBytes(temp.Path()), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Folder()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableSettingsFileTest,
+    ::testing::Values(BadFile{"TextFile", [](const std::string& p) { WriteFileBytes(p, "mainTop=50\nmainLeft=100\n"); }},
+                      BadFile{"ForeignDatabase", MakeForeignDatabase},
+                      BadFile{"DamagedPages", MakeSettingsWithDamagedPages},
+                      BadFile{"DamagedHeader", MakeSettingsWithDamagedHeader}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SettingsStoreTest, AnEmptyFileIsTakenOverAsANewSettingsFile)
+{
+    WriteFileBytes(temp.Path(), "");
+    EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 50);
+    store.WriteInteger(S::Position, "mainTop", 8);
+    EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 8);
+}
+
+TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenRefusesWritesAndStaysUntouched)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind the superuser";
+    store.WriteInteger(S::Position, "mainTop", 7);
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0400), 0);
+    const std::string before = FileBytes(temp.Path());
+    EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 7);
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
+    EXPECT_EQ(FileBytes(temp.Path()), before);
+    ASSERT_EQ(chmod(temp.Path().c_str(), 0000), 0);
+    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }), "Failed to get data for 'mainTop'");
+}
+
+TEST_F(SettingsStoreTest, ALockHeldTooLongMakesTheWriteFailAndTheNextOneSucceed)
+{
+    store.WriteInteger(S::Position, "mainTop", 7);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(temp.Path().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.WriteInteger(S::Position, "mainTop", 2);
+    EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 2);
+}
+
+// Runs the body in a child process and returns its exit status.
+template <typename Body>
+pid_t Spawn(Body body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int status = 3;
+        try {
+            status = body();
+        } catch (...) {
+            status = 2;
+        }
+        _exit(status);
+    }
+    return pid;
+}
+
+int ExitStatus(pid_t pid)
+{
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(SettingsStoreTest, TwoProcessesWritingAtOnceLoseNothing)
+{
+    constexpr int Writes = 40;
+    auto writer = [this](const std::string& prefix) {
+        return [this, prefix] {
+            const TSettingsStore own(temp.Path());
+            for (int i = 0; i < Writes; ++i) {
+                own.WriteInteger(S::Keys, prefix + std::to_string(i), i);
+                own.WriteString(S::Keys, "Shared", prefix);
+                if (own.ReadInteger(S::Keys, prefix + std::to_string(i), -1) != i) return 1;
+                const std::string shared = own.ReadString(S::Keys, "Shared", "...");
+                if (shared != "A_" && shared != "B_") return 1;
+            }
+            return 0;
+        };
+    };
+    const pid_t first = Spawn(writer("A_"));
+    const pid_t second = Spawn(writer("B_"));
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(ExitStatus(first), 0);
+    EXPECT_EQ(ExitStatus(second), 0);
+    for (int i = 0; i < Writes; ++i) {
+        EXPECT_EQ(store.ReadInteger(S::Keys, "A_" + std::to_string(i), -1), i);
+        EXPECT_EQ(store.ReadInteger(S::Keys, "B_" + std::to_string(i), -1), i);
+    }
+}
+
+TEST_F(SettingsStoreTest, AValueIsStoredWhenTheWriteReturnsEvenIfTheWriterIsKilledAtOnce)
+{
+    const pid_t child = Spawn([this] {
+        temp.Store().WriteString(S::Keys, "TempKey", "handed over");
+        raise(SIGKILL);
+        return 0;
+    });
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(ExitStatus(child), 128 + SIGKILL);
+    EXPECT_EQ(store.ReadString(S::Keys, "TempKey", "..."), "handed over");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Folder()), fs::directory_iterator()), 1);
+}
+
+}  // namespace
