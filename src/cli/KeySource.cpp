@@ -1,0 +1,68 @@
+#include "cli/KeySource.h"
+
+#include "cli/CliMessages.h"
+#include "cli/RunFailure.h"
+#include "cli/SecretFile.h"
+#include "cli/TerminalPrompt.h"
+#include "cli/TextCommand.h"
+#include "keys/KeyStore.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string AskHidden(const char* prompt, const char* noTerminalMessage, const std::string& what)
+{
+    const auto typed = ReadHiddenLine(prompt);
+    if (!typed) throw CliFailure(noTerminalMessage);
+    return EightBitFromUtf8(*typed, what);
+}
+
+std::string PromptedKey(bool encrypt)
+{
+    const std::string key = AskHidden(CliMessages::kKeyPrompt, CliMessages::kNoTerminal, "key");
+    if (encrypt && !key.empty()) {
+        const std::string again = AskHidden(CliMessages::kKeyRepeatPrompt, CliMessages::kNoTerminal, "key");
+        if (again != key) throw CliFailure(CliMessages::kKeysDiffer);
+    }
+    return key;
+}
+
+std::string StoredKey(const CommandLine& line, const TSettingsStore& settings, const std::string& nickname)
+{
+    KeyStore keys(settings);
+    LoadStoredPairs(line, keys);
+    if (keys.nrKeys() == 0) throw CliFailure(CliMessages::kNoStoredKeys);
+    const auto& nicknames = keys.NicknameList();
+    const auto found = std::find(nicknames.begin(), nicknames.end(), nickname);
+    if (found == nicknames.end()) throw CliFailure(CliMessages::UnknownNickname(nickname));
+    return keys.RealKeyList()[static_cast<std::size_t>(found - nicknames.begin())];
+}
+
+} // namespace
+
+int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
+{
+    if (keys.PasswordProtected()) {
+        const std::string password = line.passwordFile
+            ? ReadSecretFile(*line.passwordFile)
+            : AskHidden(CliMessages::kPasswordPrompt, CliMessages::kNoTerminalForPassword, "password");
+        keys.SetEnteredPassword(KeyStore::PadPassword(password));
+    }
+    return keys.ReloadPairs();
+}
+
+std::string ObtainKey(const CommandLine& line, const TSettingsStore& settings, bool encrypt)
+{
+    std::string key;
+    if (line.keyFile) {
+        key = ReadSecretFile(*line.keyFile);
+    } else if (line.nickname) {
+        // Nicknames are 8-bit texts like the ones the window shows.
+        key = StoredKey(line, settings, EightBitFromUtf8(*line.nickname, "nickname"));
+    } else {
+        key = PromptedKey(encrypt);
+    }
+    if (key.empty()) throw CliFailure(CliMessages::kEmptyKey);
+    return key;
+}

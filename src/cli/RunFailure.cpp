@@ -1,0 +1,39 @@
+#include "cli/RunFailure.h"
+
+#include "charsets/CharacterSetFamilies.h"
+#include "charsets/Windows1252.h"
+#include "cli/CliMessages.h"
+#include "cli/CommandLine.h"
+#include "engine/CipherTextLayout.h"
+#include "engine/EngineErrors.h"
+#include "settings/TSettingsStore.h"
+
+#include <cstdio>
+#include <new>
+
+std::optional<std::string> FailureOf(const std::function<void()>& action, bool engineTextsAreEightBit)
+{
+    try {
+        action();
+        return std::nullopt;
+    } catch (const UsageError&) {
+        throw;
+    } catch (const CliFailure& failure) {
+        return failure.what();
+    } catch (const Viginere_Errors& error) {
+        return engineTextsAreEightBit ? Windows1252ToUtf8(error.Message()) : error.Message();
+    } catch (const Ranrot_Errors& error) {
+        return error.Message();
+    } catch (const SettingsStoreError& error) {
+        return error.Message();
+    } catch (const MalformedSetError& error) {
+        return error.Message();
+    } catch (...) {
+        return std::string(CliMessages::kUnknownError);
+    }
+}
+
+void PrintFailure(const std::string& message)
+{
+    std::fprintf(stderr, "%s\n", CrLfToLineFeeds(message).c_str());
+}

@@ -1,0 +1,51 @@
+#include "cli/SecretFile.h"
+
+#include "cli/CliMessages.h"
+#include "engine/EngineErrors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~ReadOnlyFile()
+    {
+        if (fd_ >= 0) close(fd_);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+} // namespace
+
+std::string ReadSecretFile(const std::string& path)
+{
+    ReadOnlyFile file(path);
+    if (file.Fd() < 0) throw Viginere_Errors(CliMessages::CannotReadSecretFile(path));
+    std::string secret;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(file.Fd(), buffer, sizeof buffer);
+        if (n > 0) {
+            secret.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            throw Viginere_Errors(CliMessages::CannotReadSecretFile(path));
+        }
+    }
+    if (!secret.empty() && secret.back() == '\n') {
+        secret.pop_back();
+        if (!secret.empty() && secret.back() == '\r') secret.pop_back();
+    }
+    return secret;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Text mode: standard input to standard output, as the window's panes do it.
+#include "engine/CipherParameters.h"
+
+#include <string>
+
+// Turns UTF-8 text from outside (standard input, a typed key) into the
+// program's 8-bit text; what names the text in the message. Throws CliFailure
+// naming a character that has no Windows-1252 byte.
+std::string EightBitFromUtf8(const std::string& utf8, const std::string& what);
+
+// Encrypts or decrypts one text. The input is UTF-8 with any line breaks; it
+// becomes 8-bit text with CR LF line breaks, runs through the engine with
+// display true (so blanks, tabs and line breaks are prepared and restored), an
+// encrypted result is wrapped into lines of 72 characters, and the output is
+// UTF-8 with LF line breaks. Throws the engine's errors and CliFailure.
+std::string TransformText(const std::string& utf8Input, CipherParameters parameters, bool encrypt);
+
+// Reads all of standard input, transforms it and writes standard output.
+// Returns the exit status; failures are printed on standard error.
+int RunTextCommand(const CipherParameters& parameters, bool encrypt);

@@ -1,0 +1,88 @@
+// File mode end to end: FILE -o OUT and --in-place.
+#include "CliFixture.h"
+
+#include "charsets/ActiveSetTable.h"
+#include "engine/Viginere.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> FolderEntries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST_F(CliTest, FileRoundTripAtEachLevelMatchesTheEngine)
+{
+    const std::string plain = RandomBytes(100000, 7);
+    WriteFile(Path("plain.bin"), plain);
+    SetActiveFlags(sfFile, BuiltInDefault(sfFile));
+    for (const char* level : {"none", "some", "full"}) {
+        SCOPED_TRACE(level);
+        const CliResult encrypted =
+            Cli({"encrypt", "--key-file", keyFile_, "--level", level, Path("plain.bin"), "-o", Path("cipher.bin")});
+        ASSERT_EQ(encrypted.status, 0) << encrypted.err;
+        const std::string cipher = ReadFile(Path("cipher.bin"));
+        ASSERT_EQ(cipher.size(), plain.size());
+        EXPECT_NE(cipher, plain);
+
+        // The window's file run with the same stored options (Some's 10 %, static).
+        CipherParameters parameters;
+        parameters.key = kKey;
+        parameters.input = Path("plain.bin");
+        parameters.output = Path("window.bin");
+        parameters.isFile = true;
+        parameters.shift = std::string(level) == "none" ? 0 : std::string(level) == "some" ? 1 : 2;
+        parameters.textPercentage = 25;
+        parameters.filePercentage = 10;
+        parameters.textDynamic = true;
+        RunCipher(parameters, true);
+        EXPECT_EQ(ReadFile(Path("window.bin")), cipher);
+
+        const CliResult decrypted =
+            Cli({"decrypt", "--key-file", keyFile_, "--level", level, Path("cipher.bin"), "-o", Path("back.bin")});
+        ASSERT_EQ(decrypted.status, 0) << decrypted.err;
+        EXPECT_EQ(ReadFile(Path("back.bin")), plain);
+    }
+    EXPECT_EQ(FolderEntries(scratch_.Path()),
+              (std::vector<std::string>{"back.bin", "cipher.bin", "key.txt", "plain.bin", "window.bin"}))
+        << "no temporary file left behind";
+}
+
+TEST_F(CliTest, InPlaceRunsEveryFileAndReportsTheOneThatFailed)
+{
+    const std::vector<std::string> names = {"a.bin", "b.bin", "c.bin"};
+    for (std::size_t i = 0; i < names.size(); ++i) WriteFile(Path(names[i]), RandomBytes(5000 + i * 40000, i));
+    fs::remove(Path("b.bin"));
+
+    const CliResult encrypted =
+        Cli({"encrypt", "--key-file", keyFile_, "--in-place", Path("a.bin"), Path("b.bin"), Path("c.bin")});
+    EXPECT_EQ(encrypted.status, 1);
+    EXPECT_EQ(encrypted.err, "The input file " + Path("b.bin") + " doesn't exist!\n"
+                             "1 of 3 files failed and were left as they were:\n  " + Path("b.bin") + "\n");
+    EXPECT_NE(ReadFile(Path("a.bin")), RandomBytes(5000, 0));
+    EXPECT_NE(ReadFile(Path("c.bin")), RandomBytes(85000, 2));
+
+    const CliResult decrypted = Cli({"decrypt", "--key-file", keyFile_, "--in-place", Path("a.bin"), Path("c.bin")});
+    EXPECT_EQ(decrypted.status, 0) << decrypted.err;
+    EXPECT_EQ(ReadFile(Path("a.bin")), RandomBytes(5000, 0));
+    EXPECT_EQ(ReadFile(Path("c.bin")), RandomBytes(85000, 2));
+}
+
+TEST_F(CliTest, FailedFileRunLeavesTheOutputAsItWas)
+{
+    WriteFile(Path("plain.bin"), "some plain bytes");
+    WriteFile(Path("out.bin"), "precious");
+    fs::permissions(Path("out.bin"), fs::perms::owner_read);
+    const CliResult result = Cli({"encrypt", "--key-file", keyFile_, Path("plain.bin"), "-o", Path("out.bin")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "You have not permission to write over the output file " + Path("out.bin") + "!\n");
+    EXPECT_EQ(ReadFile(Path("out.bin")), "precious");
+    EXPECT_EQ(FolderEntries(scratch_.Path()), (std::vector<std::string>{"key.txt", "out.bin", "plain.bin"}));
+}
