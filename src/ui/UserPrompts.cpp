@@ -25,6 +25,11 @@ public:
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                == QMessageBox::Yes;
     }
+    bool CaptionedQuestion(QWidget* parent, const QString& caption, const QString& text) override
+    {
+        return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes;
+    }
     bool InputText(QWidget* parent, const QString& caption, const QString& prompt, QString& value) override
     {
         bool ok = false;

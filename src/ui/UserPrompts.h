@@ -15,6 +15,12 @@ public:
     virtual void Information(QWidget* parent, const QString& text) = 0;
     // A yes/no question; true for Yes.
     virtual bool Question(QWidget* parent, const QString& text) = 0;
+    // The same question under a caption of its own (the program's title otherwise).
+    virtual bool CaptionedQuestion(QWidget* parent, const QString& caption, const QString& text)
+    {
+        (void)caption;
+        return Question(parent, text);
+    }
     // A one-line input box; returns false when cancelled.
     virtual bool InputText(QWidget* parent, const QString& caption, const QString& prompt, QString& value) = 0;
     // The system file-open dialog with multiple selection; empty when cancelled.

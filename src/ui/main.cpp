@@ -1,9 +1,41 @@
-// Entry of the window program; the main window joins here.
+// Entry of the window program: checks that a display can be reached, creates
+// the application and the program's windows, and runs the event loop.
+#include "settings/TSettingsStore.h"
+#include "ui/DisplayCheck.h"
+#include "ui/MainTexts.h"
+#include "ui/ProgramWindows.h"
+#include "ui/StartupProbe.h"
+#include "ui/TfrmMain.h"
+
 #include <QApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <exception>
 
 int main(int argc, char** argv)
 {
+    StartupProbe probe;
+    if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
+        std::fprintf(stderr, "cindral: %s\n", reason.c_str());
+        std::fprintf(stderr, "Run it on a desktop, or in a virtual one (xvfb-run cindral); "
+                             "cindral-cli works without a display.\n");
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Cindral");
-    return 0;
+    QApplication::setApplicationName(MainTexts::ProgramName);
+    QApplication::setApplicationDisplayName(MainTexts::ProgramName);
+    QApplication::setApplicationVersion(MainTexts::VersionText);
+    try {
+        ProgramWindows windows;
+        probe.Watch(windows.Main());
+        windows.Main().show();
+        return app.exec();
+    } catch (const SettingsStoreError& error) {
+        QMessageBox::critical(nullptr, MainTexts::ProgramName, QString::fromLocal8Bit(error.what()));
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, MainTexts::ProgramName, QString::fromLocal8Bit(error.what()));
+    }
+    return 1;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// The checks the main window makes of the file names the user chooses or types,
+// and the listing of the entries a chosen name stands for. Paths are the file
+// system's own bytes; "/" separates folders.
+#include <string>
+#include <vector>
+
+enum AccessFlag
+{
+    afExists = 1,    // the path exists (file or folder)
+    afWritable = 2,  // it exists and is not read-only (owner write bit set and writing allowed)
+    afReadable = 4,  // it exists and may be read
+};
+
+// Bits of AccessFlag for a path; 0 for a missing path.
+int AccessFlags(const std::string& path);
+
+// The name part of a path that names a readable regular file without any of the
+// characters " * ? < > |, or an empty text. Opens the file only for reading,
+// never blocks on special files and closes it again on every way out.
+std::string ProbeFileName(const std::string& path);
+
+// The files a chosen entry stands for: its last part is taken as a pattern
+// (* and ? as wildcards) in its folder; folders, hidden files (names starting
+// with a dot) and anything that is not a regular file are left out. Full paths
+// in name order.
+std::vector<std::string> MatchingFiles(const std::string& entry);
+
+// Whether a name matches a pattern in which * stands for any run of characters
+// and ? for any one character; nothing else is special.
+bool MatchesPattern(const std::string& name, const std::string& pattern);

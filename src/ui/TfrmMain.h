@@ -1,0 +1,239 @@
+#pragma once
+// The main window: the two text panes, the two file names, the key choice, the
+// Encrypt and Decrypt commands for texts, single files and batches, the editing
+// aids, and the status line and progress bar that the engine and the key store
+// report to. It owns the state the commands share; the dialogs and the key store
+// belong to the program's entry and are only used from here.
+#include "engine/EngineDisplay.h"
+#include "keys/KeyListView.h"
+#include "settings/TSettingsStore.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+class KeyStore;
+class TfrmAscii;
+class TfrmSecurity;
+class TfrmPassword;
+class TfrmDepend;
+class TfrmAbout;
+class TfrmPerm;
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class QWidget;
+
+enum TCommandSide { csEncrypt, csDecrypt, csKeys };
+
+class TfrmMain : public QMainWindow, public EngineDisplay, public KeyListView
+{
+    Q_OBJECT
+public:
+    // The dialogs the menu opens; any may be absent (then its entry does nothing).
+    struct Dialogs
+    {
+        TfrmAscii* ascii = nullptr;
+        TfrmSecurity* security = nullptr;
+        TfrmPassword* password = nullptr;
+        TfrmDepend* depend = nullptr;
+        TfrmAbout* about = nullptr;
+        TfrmPerm* perm = nullptr;
+    };
+
+    // Builds the window and runs FormCreate (reads the position and the
+    // permutation settings, prepares the character sets).
+    explicit TfrmMain(KeyStore& keyStore, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    void SetDialogs(const Dialogs& dialogs) { dialogs_ = dialogs; }
+
+    // What the rest of the program uses.
+    void ShowStatus(const std::string& text) override;
+    void ShowStatus(const QString& text);
+    void ShowStatus(const char* text);
+    QString StatusText() const;
+    void ShowWarning(const QString& text);
+    void ShowOptionsNotice(bool welcome);
+    void SetCutCopyEnabled(bool enabled);
+    void SetPasteEnabled(bool enabled);
+    void UpdatePasteState();
+
+    // First activation: the password prompt when the pairs are protected, the key
+    // list and the notice. Runs once; later calls do nothing.
+    void OnActivate();
+
+    // The window's state, for those who watch it.
+    bool FileMode() const { return fileMode; }
+    bool Busy() const { return busy; }
+    int Direction() const { return direction; }
+    const QStringList& ChosenFiles() const { return chosenFiles; }
+    const std::string& CurrentKey() const { return currentKey; }
+
+    // EngineDisplay
+    void SetProgressRange(int minimum, int maximum) override;
+    int ProgressMaximum() const override;
+    void SetProgressPosition(int position) override;
+    void ProcessPendingEvents() override;
+
+    // KeyListView
+    void ClearKeyBox() override;
+    void AppendKeyItem(const std::string& nickname) override;
+    void SelectKeyItem(int index) override;
+    void KeyBoxSelectionChanged() override;
+    void SetKeyIndex(int index) override;
+    void SetCurrentKey(const std::string& key) override;
+    void SetStatusText(const std::string& text) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction (TfrmMain.cpp).
+    void BuildControls();
+    void BuildMenu();
+    void ConnectHandlers();
+    void FormCreate();
+    // Runs a handler; a failure that escapes it (the settings store's, for
+    // example) is shown in the warning box and the program goes on.
+    void Guarded(const std::function<void()>& handler);
+
+    // Lifecycle and menu commands (TfrmMain.cpp).
+    void mnuMainFileQuitClick();
+    void mnuMainFileKeysClick();
+    void mnuEditAsciiClick();
+    void mnuOptDependClick();
+    void mnuOptPermClick();
+    void mnuHelpAboutClick();
+    void mnuMainFileResetClick();
+    void mnuHelpHowItWorksClick();
+    void OnPaint();
+
+    // Encrypt and decrypt, batches, file-name checks (TfrmMainCommands.cpp).
+    void SetCommandState(TCommandSide side, bool enabled);
+    void mnuMainFileEncryptClick();
+    void mnuMainFileDecryptClick();
+    void RunCommandLoop(bool encrypt);
+    bool RunCommand(bool encrypt);
+    void ReportResult(bool encrypt);
+    void memOrigChange();
+    void memCryptChange();
+    void BrowseForFiles(bool encrypt);
+    void btnOrigBrowseClick();
+    void btnEncryptBrowseClick();
+    void CheckInputFile(QLineEdit* edit, TCommandSide side);
+    void CheckOutputFile(QLineEdit* edit);
+    void ShowFileCheckStatus(TCommandSide side);
+    void txtOrigFileChange();
+    void txtCryptFileChange();
+
+    // Editing aids and prompts (TfrmMainEditing.cpp).
+    void mnuEditCutClick();
+    void mnuEditCopyClick();
+    void mnuEditPasteClick();
+    void mnuEditDeleteClick();
+    void SelectAllInFocused();
+    void UpdateCutCopyFrom(QWidget* field);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    void memOrigOnEnter();
+    void memCryptOnEnter();
+    void txtOrigOnEnter();
+    void txtCryptOnEnter();
+    void cbxKeyChange();
+
+    // Field helpers: a text set equal to the current one is no change and runs
+    // no handler, as in every field of the window.
+    static void SetPaneText(QPlainTextEdit* pane, const QString& text);
+    static void SetEditText(QLineEdit* edit, const QString& text);
+    QWidget* FocusedField() const;
+
+    KeyStore& keyStore;
+    TSettingsStore settings;
+    Dialogs dialogs_;
+
+    // Controls, named as the user-visible parts of the window.
+    QFrame* Panel1 = nullptr;
+    QToolButton* btnKey = nullptr;
+    QToolButton* btnEncrypt = nullptr;
+    QToolButton* btnDecrypt = nullptr;
+    QToolButton* btnCut = nullptr;
+    QToolButton* btnCopy = nullptr;
+    QToolButton* btnPaste = nullptr;
+    QToolButton* btnExit = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* cbxKey = nullptr;
+    QGroupBox* grbOrig = nullptr;
+    QGroupBox* grbOrigText = nullptr;
+    QPlainTextEdit* memOrig = nullptr;
+    QGroupBox* grbOrigFile = nullptr;
+    QPushButton* btnOrigBrowse = nullptr;
+    QLineEdit* txtOrigFile = nullptr;
+    QGroupBox* grbCrypt = nullptr;
+    QGroupBox* grbCryptText = nullptr;
+    QPlainTextEdit* memCrypt = nullptr;
+    QGroupBox* grbCryptFile = nullptr;
+    QPushButton* btnEncryptBrowse = nullptr;
+    QLineEdit* txtCryptFile = nullptr;
+    QProgressBar* prgBar = nullptr;
+    QStatusBar* stbStatus = nullptr;
+    QLabel* statusPanel = nullptr;
+
+    QAction* mnuMainFileKeys = nullptr;
+    QAction* mnuMainFileEncrypt = nullptr;
+    QAction* mnuMainFileDecrypt = nullptr;
+    QAction* mnuMainFileReset = nullptr;
+    QAction* mnuMainFileQuit = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditDelete = nullptr;
+    QAction* mnuEditSelectAll = nullptr;
+    QAction* mnuOptDepend = nullptr;
+    QAction* mnuOptPerm = nullptr;
+    QAction* mnuEditAscii = nullptr;
+    QAction* mnuHelpHowItWorks = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+    // The state the commands share.
+    int inputState = 0;
+    int outputState = 0;
+    bool fileMode = true;
+    bool origPromptShown = true;
+    bool cryptPromptShown = true;
+    bool origFilePromptShown = true;
+    bool cryptFilePromptShown = true;
+    std::string currentKey;
+    int textPercentage = 25;
+    int filePercentage = 10;
+    bool textDynamic = true;
+    bool fileDynamic = false;
+    int keyIndex = 0;
+    int windowTop = 50;
+    int windowLeft = 100;
+    int direction = 0;
+    bool busy = false;
+    bool statusPromptsOn = true;
+    QString browseCaption;
+    QString optionsNotice;
+    QStringList chosenFiles;
+    qsizetype fileCursor = -1;
+
+    QStringList setLoadMessages_;  // failures of the start-up set load, shown once the window is up
+    bool activated_ = false;   // OnActivate has run
+    bool ending_ = false;      // Quit or Reset All told the program to end
+};
