@@ -1,0 +1,512 @@
+// The engine's speed against the bare generator loop, the file runs against
+// openssl and cp, the generator's warm-up, and the peak memory of a cindral-cli
+// file run, printed side by side in one run with the ratios to the targets.
+//
+// Sizes: CINDRAL_BENCH_MIB (default 256) for the speed runs and
+// CINDRAL_BENCH_PEAK_MIB (default 1024) for the peak-memory run. The files lie
+// in a fresh folder under /tmp that is removed at the end.
+#include "charsets/ActiveSetTable.h"
+#include "engine/CipherPasses.h"
+#include "engine/Ranrot.h"
+#include "engine/SetTables.h"
+#include "engine/Viginere.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+std::size_t MiBFromEnvironment(const char* name, std::size_t fallback)
+{
+    const char* value = std::getenv(name);
+    if (!value) return fallback;
+    const long mib = std::strtol(value, nullptr, 10);
+    return mib > 0 ? static_cast<std::size_t>(mib) : fallback;
+}
+
+// Wall-clock and CPU time of one measurement. Other programs share this
+// machine's cores, so work that does no I/O is compared by its CPU time, which
+// their load disturbs least; runs that wait for the disk are timed by the wall
+// clock, with their CPU time beside it.
+struct Timing
+{
+    double wall = 1e300;
+    double cpu = 1e300;
+};
+
+double CpuSeconds(const rusage& usage)
+{
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+}
+
+// This process's CPU time and that of the children it has waited for.
+double ProcessCpuSeconds()
+{
+    rusage self {}, children {};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    return CpuSeconds(self) + CpuSeconds(children);
+}
+
+Timing Measure(const std::function<void()>& action)
+{
+    const double cpuStart = ProcessCpuSeconds();
+    const auto start = Clock::now();
+    action();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), ProcessCpuSeconds() - cpuStart};
+}
+
+// The fastest of several runs: the one least disturbed by the rest of the machine.
+Timing Best(int runs, const std::function<void()>& action)
+{
+    Timing best;
+    for (int run = 0; run < runs; ++run) {
+        const Timing one = Measure(action);
+        best.wall = std::min(best.wall, one.wall);
+        best.cpu = std::min(best.cpu, one.cpu);
+    }
+    return best;
+}
+
+std::vector<std::uint8_t> RandomBytes(std::size_t size)
+{
+    std::vector<std::uint8_t> bytes(size);
+    std::mt19937_64 generator(20261212);
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+        const std::uint64_t word = generator();
+        std::memcpy(&bytes[i], &word, 8);
+    }
+    return bytes;
+}
+
+// The algorithm's bare loop, written here on its own so the engine is measured
+// against an independent floor: one generator step, Draw(256) and the
+// substitution of an all-bytes set per byte. A buffer the size a 316-character
+// key gives (n = 313, taps at 157 and 73).
+class BareLoop
+{
+public:
+    BareLoop() : buffer_(static_cast<std::size_t>(kN))
+    {
+        std::mt19937 generator(316);
+        for (auto& word : buffer_) word = generator();
+    }
+
+    // The fast form: the three indices only wrap when one passes 0, so the
+    // steps run in stretches with no wrap test inside.
+    void RunStretches(const std::uint8_t* in, std::uint8_t* out, std::size_t size)
+    {
+        std::uint32_t* const b = buffer_.data();
+        std::int32_t i = i_, j = j_, k = k_;
+        std::size_t done = 0;
+        while (done < size) {
+            std::size_t stretch = static_cast<std::size_t>(std::min({i, j, k})) + 1;
+            stretch = std::min(stretch, size - done);
+            for (std::size_t s = 0; s < stretch; ++s, ++done) {
+                const std::uint32_t x = Rotl(b[k], 7) + Rotl(b[j], 13) + Rotl(b[i], 23);
+                b[i] = x;
+                out[done] = static_cast<std::uint8_t>(in[done] + static_cast<std::uint8_t>((std::uint64_t{x} * 256) >> 32));
+                --i;
+                --j;
+                --k;
+            }
+            if (i < 0) i = kN - 1;
+            if (j < 0) j = kN - 1;
+            if (k < 0) k = kN - 1;
+        }
+        i_ = i;
+        j_ = j;
+        k_ = k;
+    }
+
+    // The same loop with a wrap test on every step, for comparison.
+    void RunTestingEveryStep(const std::uint8_t* in, std::uint8_t* out, std::size_t size)
+    {
+        std::uint32_t* const b = buffer_.data();
+        std::int32_t i = i_, j = j_, k = k_;
+        for (std::size_t t = 0; t < size; ++t) {
+            const std::uint32_t x = Rotl(b[k], 7) + Rotl(b[j], 13) + Rotl(b[i], 23);
+            b[i] = x;
+            out[t] = static_cast<std::uint8_t>(in[t] + static_cast<std::uint8_t>((std::uint64_t{x} * 256) >> 32));
+            if (--k < 0) k = kN - 1;
+            if (--i < 0) i = kN - 1;
+            if (--j < 0) j = kN - 1;
+        }
+        i_ = i;
+        j_ = j;
+        k_ = k;
+    }
+
+private:
+    static constexpr std::int32_t kN = 313;
+    static std::uint32_t Rotl(std::uint32_t v, unsigned s) { return (v << s) | (v >> (32 - s)); }
+
+    std::vector<std::uint32_t> buffer_;
+    std::int32_t i_ = 0, j_ = 157, k_ = 73;
+};
+
+// Runs the engine's passes over buffers in memory: no files, no text rules, so
+// every byte value may be in the set.
+class MemoryRun : public PassHost, public BlockStream
+{
+public:
+    void Use(const std::uint8_t* in, std::uint8_t* out)
+    {
+        in_ = in;
+        out_ = out;
+    }
+
+    void SeedingGenerator() override {}
+    void GeneratorReady(bool) override {}
+    BlockStream& OpenStreams() override
+    {
+        readAt_ = 0;
+        writeAt_ = 0;
+        return *this;
+    }
+    void BlockWritten(std::int64_t, int) override {}
+    void CloseStreams() override {}
+
+    void PositionAt(std::int64_t offset) override { readAt_ = static_cast<std::size_t>(offset); }
+    void Read(std::uint8_t* block, int length) override
+    {
+        std::memcpy(block, in_ + readAt_, static_cast<std::size_t>(length));
+        readAt_ += static_cast<std::size_t>(length);
+    }
+    void Write(const std::uint8_t* block, int length) override
+    {
+        std::memcpy(out_ + writeAt_, block, static_cast<std::size_t>(length));
+        writeAt_ += static_cast<std::size_t>(length);
+    }
+
+private:
+    const std::uint8_t* in_ = nullptr;
+    std::uint8_t* out_ = nullptr;
+    std::size_t readAt_ = 0;
+    std::size_t writeAt_ = 0;
+};
+
+struct Options
+{
+    const char* name;
+    int shift;
+    int percentage;
+    bool dynamic;
+};
+
+constexpr Options kOptionRows[] = {
+    {"None, 0 %", 0, 0, false},
+    {"Some, 0 %", 1, 0, false},
+    {"Full, 0 %", 2, 0, false},
+    {"None, 10 % static", 0, 10, false},
+    {"Some, 10 % static (file default)", 1, 10, false},
+    {"Full, 10 % static", 2, 10, false},
+};
+
+const std::string kKey(316, 'k');
+
+TCharacterSet AllBytes()
+{
+    TCharacterSet set;
+    set.fill(true);
+    return set;
+}
+
+Timing EngineInMemory(const Options& options, const std::vector<std::uint8_t>& plain, std::vector<std::uint8_t>& a,
+                      std::vector<std::uint8_t>& b)
+{
+    const SetTables sets(AllBytes());
+    MemoryRun run;
+    return Best(2, [&] {
+        CipherPasses passes(kKey, sets, static_cast<std::int64_t>(plain.size()), options.shift, options.percentage,
+                            options.dynamic);
+        run.Use(plain.data(), a.data());
+        passes.Forward(run);
+        if (options.shift == 2) {
+            run.Use(a.data(), b.data());
+            passes.Reverse(run);
+        }
+    });
+}
+
+Timing EngineOnFile(const Options& options, const std::string& input, const std::string& output)
+{
+    CipherParameters parameters;
+    parameters.key = kKey;
+    parameters.input = input;
+    parameters.output = output;
+    parameters.isFile = true;
+    parameters.shift = options.shift;
+    parameters.filePercentage = options.percentage;
+    parameters.fileDynamic = options.dynamic;
+    return Best(2, [&] { RunCipher(parameters, true); });
+}
+
+struct ChildRun
+{
+    Timing time;
+    long peakKiB = 0;
+    int status = -1;
+};
+
+// Runs a program with its output to /dev/null; the peak resident size is the
+// child's own ru_maxrss, read with wait4. The high-water mark survives exec, so
+// it is only the program's own when this process is small at the fork.
+ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& settingsPath = {})
+{
+    ChildRun result;
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        if (!settingsPath.empty()) setenv("CINDRAL_SETTINGS", settingsPath.c_str(), 1);
+        std::vector<char*> argv;
+        for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage {};
+    wait4(child, &status, 0, &usage);
+    result.time.wall = std::chrono::duration<double>(Clock::now() - start).count();
+    result.time.cpu = CpuSeconds(usage);
+    result.peakKiB = usage.ru_maxrss;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+ChildRun BestChild(int runs, const std::vector<std::string>& arguments, const std::string& settingsPath = {})
+{
+    ChildRun best;
+    for (int run = 0; run < runs; ++run) {
+        const ChildRun one = RunChild(arguments, settingsPath);
+        if (one.status != 0) return one;
+        if (one.time.wall < best.time.wall) best = one;
+    }
+    return best;
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+// Removes the scratch folder however the run ends.
+class ScratchFolder
+{
+public:
+    ScratchFolder()
+    {
+        std::string pattern = "/tmp/cindral-bench-XXXXXX";
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    bool Ok() const { return !path_.empty(); }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+double Rate(double bytes, double seconds) { return bytes / kMiB / seconds; }
+
+void PrintHeader(const char* title)
+{
+    std::printf("\n%s\n  %-42s %13s %13s   %s\n", title, "", "wall MiB/s", "CPU MiB/s", "ratio");
+}
+
+void PrintRow(const std::string& name, const Timing& time, double bytes, const std::string& ratio = {})
+{
+    std::printf("  %-42s %13.1f %13.1f   %s\n", name.c_str(), Rate(bytes, time.wall), Rate(bytes, time.cpu),
+                ratio.c_str());
+}
+
+std::string Ratio(double value, const char* against)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f of %s", value, against);
+    return text;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
+
+double LoadAverage()
+{
+    double load = 0;
+    getloadavg(&load, 1);
+    return load;
+}
+
+void FsyncFile(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+// Writes mib MiB of pseudo-random bytes in 1 MiB pieces, keeping this process small.
+void WriteLargeFile(const std::string& path, std::size_t mib)
+{
+    const std::vector<std::uint8_t> piece = RandomBytes(1 << 20);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (std::size_t written = 0; written < mib; ++written) {
+        file.write(reinterpret_cast<const char*>(piece.data()), static_cast<std::streamsize>(piece.size()));
+    }
+}
+
+} // namespace
+
+int main()
+{
+    const std::size_t mib = MiBFromEnvironment("CINDRAL_BENCH_MIB", 256);
+    const std::size_t peakMib = MiBFromEnvironment("CINDRAL_BENCH_PEAK_MIB", 1024);
+    const std::size_t size = mib << 20;
+    const double bytes = static_cast<double>(size);
+
+    ScratchFolder scratch;
+    if (!scratch.Ok()) {
+        std::fprintf(stderr, "Couldn't create a folder under /tmp\n");
+        return 1;
+    }
+    SetActiveFlags(sfFile, AllBytes());
+    const std::string input = scratch / "plain.bin";
+    const std::string output = scratch / "cipher.bin";
+    const std::string settingsPath = scratch / "settings.db";
+    const std::string keyFile = scratch / "key.txt";
+    const std::string passFile = scratch / "pass.txt";
+    std::ofstream(keyFile) << kKey << "\n";
+    std::ofstream(passFile) << "benchmark pass phrase\n";
+
+    std::printf("Cindral engine benchmark: %zu MiB, key of %zu characters, all-bytes set; load average %.1f on %ld cores\n",
+                mib, kKey.size(), LoadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
+
+    // First, while this process is still small (see RunChild).
+    WriteLargeFile(input, peakMib);
+    const ChildRun peak = RunChild({CINDRAL_CLI_PATH, "encrypt", "--key-file", keyFile, input, "-o", output},
+                                   settingsPath);
+    fs::remove(input);
+    fs::remove(output);
+    if (peak.status != 0) {
+        std::fprintf(stderr, "The peak-memory run failed with status %d\n", peak.status);
+        return 1;
+    }
+
+    const std::vector<std::uint8_t> plain = RandomBytes(size);
+    std::vector<std::uint8_t> a(size), b(size);
+
+    PrintHeader("Bare loop (Step + Draw(256) + substitution)");
+    BareLoop bare;
+    const Timing bareTime = Best(5, [&] { bare.RunStretches(plain.data(), a.data(), size); });
+    const double bareRate = Rate(bytes, bareTime.cpu);
+    const double halfBare = bareRate / 2;
+    PrintRow("fast form (stretches between wraps)", bareTime, bytes);
+    const Timing everyStep = Best(2, [&] { bare.RunTestingEveryStep(plain.data(), a.data(), size); });
+    PrintRow("wrap test on every step", everyStep, bytes, Ratio(Rate(bytes, everyStep.cpu) / bareRate, "fast (CPU)"));
+
+    PrintHeader("Engine in memory (CPU time against the bare loop's fast form)");
+    double memoryRates[std::size(kOptionRows)];
+    for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
+        const Timing time = EngineInMemory(kOptionRows[row], plain, a, b);
+        memoryRates[row] = Rate(bytes, time.cpu);
+        PrintRow(kOptionRows[row].name, time, bytes, Ratio(memoryRates[row] / bareRate, "bare"));
+    }
+
+    WriteBytes(input, plain);
+    PrintHeader("Engine on a file in /tmp, file to file, output flushed to disk (CPU time against the bare loop)");
+    double fileRates[std::size(kOptionRows)];
+    for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
+        const Timing time = EngineOnFile(kOptionRows[row], input, output);
+        fileRates[row] = Rate(bytes, time.cpu);
+        PrintRow(kOptionRows[row].name, time, bytes,
+                 Ratio(fileRates[row] / bareRate, "bare") + " (wall " + Ratio(Rate(bytes, time.wall) / bareRate, "bare") + ")");
+    }
+
+    PrintHeader("The same file through whole programs (wall clock of the process)");
+    const ChildRun cli = BestChild(2, {CINDRAL_CLI_PATH, "encrypt", "--key-file", keyFile, input, "-o", output},
+                                   settingsPath);
+    const std::string opensslOut = scratch / "openssl.bin";
+    const std::vector<std::string> opensslCommand = {"openssl", "enc", "-aes-256-ctr", "-pbkdf2", "-pass",
+                                                     "file:" + passFile, "-in", input, "-out", opensslOut};
+    const ChildRun openssl = BestChild(2, opensslCommand);
+    ChildRun opensslSynced;
+    opensslSynced.time = Best(2, [&] {
+        opensslSynced.status = RunChild(opensslCommand).status;
+        FsyncFile(opensslOut);
+    });
+    const ChildRun copy = BestChild(2, {"cp", input, scratch / "copy.bin"});
+    if (cli.status != 0 || openssl.status != 0 || opensslSynced.status != 0 || copy.status != 0) {
+        std::fprintf(stderr, "A child run failed: cindral-cli %d, openssl %d, cp %d\n", cli.status, openssl.status,
+                     copy.status);
+        return 1;
+    }
+    const double cliRate = Rate(bytes, cli.time.wall);
+    const double opensslRate = Rate(bytes, openssl.time.wall);
+    const double opensslSyncedRate = Rate(bytes, opensslSynced.time.wall);
+    PrintRow("cindral-cli encrypt (Some, 10 %, static)", cli.time, bytes,
+             Ratio(cliRate / opensslRate, "openssl") + ", " + Ratio(cliRate / opensslSyncedRate, "openssl+fsync")
+                 + "; CPU " + Ratio(openssl.time.cpu / cli.time.cpu, "openssl"));
+    PrintRow("openssl enc -aes-256-ctr", openssl.time, bytes);
+    PrintRow("openssl enc -aes-256-ctr, then fsync", opensslSynced.time, bytes);
+    PrintRow("cp", copy.time, bytes);
+
+    std::printf("\nGenerator warm-up (seeding, once per pass)\n");
+    for (const std::size_t length : {316u, 3000u, 16383u}) {
+        const std::string key(length, 'w');
+        const Timing time = Best(3, [&] { Ranrot generator(key); });
+        std::printf("  key of %5zu characters %10.2f ms wall %10.2f ms CPU\n", length, time.wall * 1e3, time.cpu * 1e3);
+    }
+
+    std::printf("\nPeak memory of cindral-cli encrypting a %zu MiB file (the child's ru_maxrss, from wait4)\n", peakMib);
+    std::printf("  %ld KiB (%.1f MiB); the run took %.2f s wall, %.2f s CPU\n", peak.peakKiB, peak.peakKiB / 1024.0,
+                peak.time.wall, peak.time.cpu);
+
+    std::printf("\nTargets (load average now %.1f)\n", LoadAverage());
+    std::printf("  (CPU time for the engine and the bare loop)\n");
+    std::printf("  None, 0 %%, all bytes >= 0.85 of the bare loop:  memory %.2f, file %.2f  %s\n",
+                memoryRates[0] / bareRate, fileRates[0] / bareRate,
+                Verdict(std::min(memoryRates[0], fileRates[0]) >= 0.85 * bareRate));
+    std::printf("  default file options >= 0.75 of the bare loop: memory %.2f, file %.2f  %s\n",
+                memoryRates[4] / bareRate, fileRates[4] / bareRate,
+                Verdict(std::min(memoryRates[4], fileRates[4]) >= 0.75 * bareRate));
+    std::printf("  Full >= 0.75 of half the bare loop:            0 %%: memory %.2f, file %.2f; 10 %%: memory %.2f, file %.2f  %s\n",
+                memoryRates[2] / halfBare, fileRates[2] / halfBare, memoryRates[5] / halfBare, fileRates[5] / halfBare,
+                Verdict(std::min({memoryRates[2], fileRates[2], memoryRates[5], fileRates[5]}) >= 0.75 * halfBare));
+    std::printf("  cindral-cli file to file >= openssl (wall):    %.2f (%.2f against openssl+fsync; CPU %.2f)  %s\n",
+                cliRate / opensslRate, cliRate / opensslSyncedRate, openssl.time.cpu / cli.time.cpu,
+                Verdict(cliRate >= opensslRate));
+    std::printf("  peak memory < 16 MiB for a %zu MiB file:      %.1f MiB  %s\n", peakMib, peak.peakKiB / 1024.0,
+                Verdict(peak.peakKiB < 16 * 1024));
+    return 0;
+}

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the engine benchmark in Release and runs it: the bare generator loop,
+# the engine in memory and on a file, openssl and cp on the same file, the
+# generator's warm-up and the peak memory of a cindral-cli file run.
+# CINDRAL_BENCH_MIB and CINDRAL_BENCH_PEAK_MIB change the sizes (256 and 1024).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${CINDRAL_BENCH_BUILD_DIR:-$here/build-cli-release}
+export CCACHE_NOHASHDIR=true
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCINDRAL_BUILD_TESTS=OFF -DCINDRAL_BUILD_GUI=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target EngineBench cindral-cli >/dev/null
+command -v openssl >/dev/null || { echo "openssl is missing: run scripts/install-deps.sh" >&2; exit 1; }
+"$build/bench/EngineBench"
