@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         settingsPath_ = (folder_ / "settings.db").string();
+        if (const char* outer = std::getenv("CINDRAL_SETTINGS")) outerSettings_ = outer;
         setenv("CINDRAL_SETTINGS", settingsPath_.c_str(), 1);
         savedTextFlags_ = GetActiveFlags(sfText);
     }
@@ -58,7 +60,8 @@ protected:
     void TearDown() override
     {
         SetActiveFlags(sfText, savedTextFlags_);
-        unsetenv("CINDRAL_SETTINGS");
+        if (outerSettings_) setenv("CINDRAL_SETTINGS", outerSettings_->c_str(), 1);
+        else unsetenv("CINDRAL_SETTINGS");
         std::filesystem::remove_all(folder_);
     }
 
@@ -92,6 +95,7 @@ protected:
 
     std::filesystem::path folder_;
     std::string settingsPath_;
+    std::optional<std::string> outerSettings_;
     TCharacterSet savedTextFlags_{};
 };
 
@@ -273,6 +277,18 @@ TEST_F(KeyStoreTest, StoringAPairRecordsItAsTheChosenOne)
     EXPECT_EQ(StoredInt("KeyIndex"), 2);
     EXPECT_EQ(store.ChooseKey(4), "");
     EXPECT_EQ(StoredInt("KeyIndex"), 2);
+}
+
+TEST_F(KeyStoreTest, ANicknameTheStoreRefusesAddsNoPair)
+{
+    KeyStore store(Settings());
+    FakeKeyListView view(store);
+    store.LoadKeyList(view);
+    EXPECT_THROW(store.AddPair(std::string(16384, 'n'), "key"), SettingsStoreError);
+    EXPECT_EQ(store.nrKeys(), 3);
+    EXPECT_EQ(store.NicknameList(), DemoNicknames());
+    EXPECT_EQ(StoredInt("nrKeys"), 3);
+    EXPECT_EQ(store.AddPair("Next", "key"), 3);
 }
 
 struct DeleteCase
