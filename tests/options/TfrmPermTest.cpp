@@ -1,5 +1,6 @@
 #include "options/TfrmPerm.h"
 
+#include "options/QtPrinters.h"
 #include "options/TempSettings.h"
 #include "support/ScriptedPrompts.h"
 
