@@ -201,6 +201,10 @@ TEST_F(KeyStoreTest, PasswordProtectedPairsAreStoredEncryptedAndDecryptBack)
         EXPECT_NE(wrong.RealKeyList()[i], DemoKeys()[i]);
         EXPECT_EQ(wrong.RealKeyList()[i].size(), DemoKeys()[i].size());
     }
+    FakeKeyListView wrongView(wrong);
+    wrong.LoadKeyList(wrongView);
+    EXPECT_EQ(wrongView.items, wrong.NicknameList());
+    for (const std::string& text : wrongView.statusTexts) EXPECT_EQ(text, "");
 }
 
 TEST_F(KeyStoreTest, ShortPasswordIsPaddedBeforeItEncryptsThePairs)
