@@ -95,6 +95,6 @@ TEST_F(CliTest, StoredSetNameFileAndTheChosenSetDecideWhatChanges)
     TSettingsStore(SettingsPath()).WriteString(TSettingsStore::Ascii, "Text_1", "broken");
     const CliResult malformed = Cli({"encrypt", "--text", "--key-file", keyFile_}, kPlain);
     EXPECT_EQ(malformed.status, 1);
-    EXPECT_NE(malformed.err, "");
+    EXPECT_NE(malformed.err.find("'Digits'"), std::string::npos) << malformed.err;
     EXPECT_EQ(malformed.out, "");
 }
