@@ -119,7 +119,10 @@ SettingsDatabase::SettingsDatabase(const std::string& path, Access access)
         throw SettingsFileError("cannot create " + path);
 
     // Never SQLITE_OPEN_CREATE: a file that vanished meanwhile is a failure.
-    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    // A relative name is anchored with "./" so that a name beginning with
+    // "file:" is always a file name and never read as an SQLite URI with options.
+    const std::string fileName = path.starts_with('/') ? path : "./" + path;
+    const int rc = sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         const std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
         sqlite3_close_v2(db_);

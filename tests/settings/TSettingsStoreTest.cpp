@@ -191,6 +191,22 @@ TEST_F(SettingsStoreTest, CreatesAPrivateFolderAndFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(nested.parent_path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(SettingsStoreTest, ARelativeNameLikeAnSqliteUriIsStillAFileName)
+{
+    struct WorkingFolder
+    {
+        fs::path previous = fs::current_path();
+        explicit WorkingFolder(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkingFolder() { fs::current_path(previous); }
+    };
+    const std::string name = "file:settings.db?mode=memory";
+    {
+        const WorkingFolder inTemp(temp.Folder());
+        TSettingsStore(name).WriteInteger(S::Position, "mainTop", 9);
+    }
+    EXPECT_EQ(TSettingsStore((temp.Folder() / name).string()).ReadInteger(S::Position, "mainTop", 50), 9);
+}
+
 TEST(SettingsLocationTest, DefaultPathFollowsTheEnvironment)
 {
     struct Saved
