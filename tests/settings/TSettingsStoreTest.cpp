@@ -246,14 +246,23 @@ struct BadFile
     void (*make)(const std::string& path);
 };
 
-void MakeForeignDatabase(const std::string& path)
+void MakeDatabase(const std::string& path, const char* sql)
 {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('bob');", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
+}
+
+void MakeForeignDatabase(const std::string& path)
+{
+    MakeDatabase(path, "CREATE TABLE contacts(name TEXT); INSERT INTO contacts VALUES('bob');");
+}
+
+// Opening a database in this journal mode needs files beside it; none may stay.
+void MakeForeignWalDatabase(const std::string& path)
+{
+    MakeDatabase(path, "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT);");
 }
 
 void MakeSettingsWithDamagedPages(const std::string& path)
@@ -301,6 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnusableSettingsFileTest,
     ::testing::Values(BadFile{"TextFile", [](const std::string& p) { WriteFileBytes(p, "mainTop=50\nmainLeft=100\n"); }},
                       BadFile{"ForeignDatabase", MakeForeignDatabase},
+                      BadFile{"ForeignWalDatabase", MakeForeignWalDatabase},
                       BadFile{"DamagedPages", MakeSettingsWithDamagedPages},
                       BadFile{"DamagedHeader", MakeSettingsWithDamagedHeader}),
     [](const auto& info) { return std::string(info.param.what); });
