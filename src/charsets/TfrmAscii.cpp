@@ -143,13 +143,14 @@ QString AsciiColumn(int byte)
     return (byte < 10 ? QStringLiteral("    ") : byte < 100 ? QStringLiteral("  ") : QString()) + digits;
 }
 
-// Column 2: the byte's character. Control characters have no glyph of their
-// own, so they show as their Unicode control pictures.
+// Column 2: the byte itself as a one-character text, through the program's
+// 8-bit table. Control characters have no glyph (they would show as boxes, and
+// a line feed as an elided second line), so their cell stays blank; the
+// description names them.
 QString ByteColumn(int byte)
 {
-    if (byte < 32) return QString(QChar(0x2400 + byte));
-    if (byte == 127) return QString(QChar(0x2421));
-    return QString(QChar(static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(byte)))));
+    const QChar character(static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(byte))));
+    return character.category() == QChar::Other_Control ? QString() : QString(character);
 }
 
 int ByteOfRow(const QTreeWidgetItem* row)
@@ -341,7 +342,7 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
     auto* main = new QVBoxLayout(this);
     main->addLayout(top);
     main->addWidget(DialogParts::MakeInformationGroup(QStringLiteral("GroupBox1"), kInformation, this));
-    stbStatus_ = DialogParts::MakeStatusBar(this);
+    stbStatus_ = DialogParts::MakeStatusBar(this, {kBytesMoved, kNonDefaultSetShown, kUseRightArrow});
     main->addWidget(stbStatus_);
     main->setSizeConstraint(QLayout::SetFixedSize);
 

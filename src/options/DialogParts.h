@@ -13,6 +13,9 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <initializer_list>
+
 
 namespace DialogParts {
 
@@ -47,8 +50,9 @@ QGroupBox* MakeInformationGroup(const QString& groupName, const Lines& lines, QW
     return group;
 }
 
-// `stbStatus`: one bold panel, no size grip (the dialogs have a fixed frame).
-inline QStatusBar* MakeStatusBar(QWidget* parent)
+// `stbStatus`: one bold panel, no size grip (the dialogs have a fixed frame),
+// at least as wide as the longest of the given status texts.
+inline QStatusBar* MakeStatusBar(QWidget* parent, std::initializer_list<QString> texts)
 {
     auto* status = new QStatusBar(parent);
     status->setObjectName(QStringLiteral("stbStatus"));
@@ -56,6 +60,9 @@ inline QStatusBar* MakeStatusBar(QWidget* parent)
     QFont bold = status->font();
     bold.setBold(true);
     status->setFont(bold);
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, status->fontMetrics().horizontalAdvance(text));
+    status->setMinimumWidth(widest + 24);
     return status;
 }
 

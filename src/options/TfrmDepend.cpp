@@ -82,7 +82,8 @@ TfrmDepend::TfrmDepend(QWidget* parent) : QDialog(parent)
     main->addLayout(levels);
     main->addWidget(DialogParts::MakeInformationGroup(QStringLiteral("GroupBox3"),
                                                       kDiffusionInformation, this));
-    stbStatus_ = DialogParts::MakeStatusBar(this);
+    stbStatus_ = DialogParts::MakeStatusBar(
+        this, {QString::fromLatin1(kDefaultValuesChosen), QString::fromLatin1(kDiffusionNotDefault)});
     main->addWidget(stbStatus_);
     main->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -143,7 +143,8 @@ TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
     main->addLayout(buttons);
     main->addWidget(DialogParts::MakeInformationGroup(QStringLiteral("GroupBox1"),
                                                       kPermutationInformation, this));
-    stbStatus_ = DialogParts::MakeStatusBar(this);
+    stbStatus_ = DialogParts::MakeStatusBar(
+        this, {QString::fromLatin1(kDefaultValuesChosen), QString::fromLatin1(kPermutationNotDefault)});
     main->addWidget(stbStatus_);
     main->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -131,12 +131,12 @@ TEST_F(TfrmAsciiTest, OpensOnTheChosenTextSetWithEveryByteDescribed)
         QString character;
         QString description;
     } rows[] = {
-        {9, "    9", QString(QChar(0x2409)), "HT / ^I"},
-        {28, "  28", QString(QChar(0x241C)), "FS / ^\\"},
+        {9, "    9", "", "HT / ^I"},
+        {28, "  28", "", "FS / ^\\"},
         {32, "  32", QString(QChar(0x20)), "SP / Space"},
         {65, "  65", "A", "Capital letter"},
         {128, "128", QString(QChar(0x20AC)), "Euro (similar)"},
-        {129, "129", QString(QChar(0x81)), ""},
+        {129, "129", "", ""},
         {165, "165", QString(QChar(0xA5)), "(used insted of CR)"},
         {208, "208", QString(QChar(0xD0)), "(used instead of HT)"},
         {222, "222", QString(QChar(0xDE)), "(used instead of SP)"},
