@@ -133,10 +133,14 @@ SettingsDatabase::SettingsDatabase(const std::string& path, Access access)
         sqlite3_busy_timeout(db_, LockWaitMilliseconds);
         // A written value must survive a crash right after the write returns.
         // The journal stays in the default rollback mode (DELETE) on purpose:
-        // at rest the settings are one single file (no -wal or -shm files
-        // beside it), it works on every file system a home folder may live on,
-        // and nothing persistent has to be changed in the file to get it.
+        // the journal is removed after every commit, so at rest the settings
+        // are one complete file that can be copied on its own, no side file
+        // keeps old copies of deleted keys (as a write-ahead log or a
+        // persistent journal would), it works on every file system a home
+        // folder may live on, and nothing persistent changes in the file.
         Execute("PRAGMA synchronous=FULL");
+        // Deleted keys are overwritten in the file, not merely unlinked.
+        Execute("PRAGMA secure_delete=ON");
         // Writers take the lock before they read, so two processes writing at
         // once queue up instead of failing each other's transactions.
         Execute(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");

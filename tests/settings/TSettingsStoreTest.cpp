@@ -191,6 +191,18 @@ TEST_F(SettingsStoreTest, CreatesAPrivateFolderAndFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(nested.parent_path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(SettingsStoreTest, DeletedValuesLeaveNoCopyOfTheirBytesInTheFile)
+{
+    const std::string secret = "secret-key-7Qx!9vLr-" + std::string(300, 'Z');
+    store.WriteString(S::Keys, "RealKey_0", secret);
+    store.WriteString(S::Keys, "RealKey_?", secret);
+    store.WriteInteger(S::Keys, "nrKeys", 1);
+    ASSERT_NE(FileBytes(temp.Path()).find("secret-key-7Qx!9vLr-"), std::string::npos);
+    store.DeleteValue(S::Keys, "RealKey_?");
+    store.DeleteSubkey(S::Keys);
+    EXPECT_EQ(FileBytes(temp.Path()).find("secret-key-7Qx!9vLr-"), std::string::npos);
+}
+
 TEST_F(SettingsStoreTest, ARelativeNameLikeAnSqliteUriIsStillAFileName)
 {
     struct WorkingFolder
