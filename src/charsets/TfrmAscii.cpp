@@ -296,10 +296,8 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
 
     btnSelect_ = MakeButton(QStringLiteral("->"), QStringLiteral("btnSelect"), this);
     btnDeselect_ = MakeButton(QStringLiteral("<-"), QStringLiteral("btnDeselect"), this);
-    auto* arrowRow = new QHBoxLayout;
-    arrowRow->addWidget(btnDeselect_);
-    arrowRow->addWidget(btnSelect_);
-    middle->addLayout(arrowRow);
+    middle->addWidget(btnSelect_);
+    middle->addWidget(btnDeselect_);
 
     lbxNames_ = new QListWidget(this);
     lbxNames_->setObjectName(QStringLiteral("lbxNames"));
@@ -332,6 +330,12 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
         const int columns = list->header()->length();
         list->setFixedSize(columns + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth(), 360);
         list->viewport()->installEventFilter(this);
+        // Rows marked with the keyboard count as a click, without the warning
+        // a mouse click on the default set brings.
+        connect(list, &QTreeWidget::itemSelectionChanged, this, [this, list] {
+            if (list->hasFocus() && list->isVisible() && !ShownSetIsFixed() && !shownSetDamaged_)
+                ListClick(list == lvwSelected_);
+        });
     }
 
     auto* top = new QHBoxLayout;

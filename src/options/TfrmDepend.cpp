@@ -1,8 +1,8 @@
 #include "options/TfrmDepend.h"
 
 #include "options/DialogParts.h"
-#include "options/OptionDefaults.h"
 #include "options/OptionTexts.h"
+#include "settings/SettingsLayout.h"
 #include "settings/TSettingsStore.h"
 
 #include <QButtonGroup>
@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+namespace Layout = SettingsLayout;
 
 // A group of three level buttons with ids 0, 1 and 2.
 QButtonGroup* AddLevelGroup(QBoxLayout* into, QWidget* owner, const QString& groupName,
@@ -106,23 +108,23 @@ void TfrmDepend::FormActivate()
 {
     DialogParts::ReportStoreFailures(this, [this] {
         const TSettingsStore store;
-        CheckLevel(textLevels_, store.ReadInteger(TSettingsStore::Shift, kTextShiftName, kDefaultTextShift));
-        CheckLevel(fileLevels_, store.ReadInteger(TSettingsStore::Shift, kFileShiftName, kDefaultFileShift));
+        CheckLevel(textLevels_, store.ReadInteger(TSettingsStore::Shift, Layout::TextShift, Layout::TextShiftDefault));
+        CheckLevel(fileLevels_, store.ReadInteger(TSettingsStore::Shift, Layout::FileShift, Layout::FileShiftDefault));
     });
     ShowStatus();
 }
 
 void TfrmDepend::ShowStatus()
 {
-    const bool defaults = textLevels_->checkedId() == kDefaultTextShift
-                          && fileLevels_->checkedId() == kDefaultFileShift;
+    const bool defaults = textLevels_->checkedId() == Layout::TextShiftDefault
+                          && fileLevels_->checkedId() == Layout::FileShiftDefault;
     stbStatus_->showMessage(QString::fromLatin1(defaults ? kDefaultValuesChosen : kDiffusionNotDefault));
 }
 
 void TfrmDepend::btnDefaultClick()
 {
-    fileLevels_->button(kDefaultFileShift)->setChecked(true);
-    textLevels_->button(kDefaultTextShift)->setChecked(true);
+    fileLevels_->button(Layout::FileShiftDefault)->setChecked(true);
+    textLevels_->button(Layout::TextShiftDefault)->setChecked(true);
     ShowStatus();
 }
 
@@ -132,9 +134,9 @@ void TfrmDepend::btnOkClick()
     DialogParts::ReportStoreFailures(this, [this, &saved] {
         const TSettingsStore store;
         if (textLevels_->checkedId() >= 0)
-            store.WriteInteger(TSettingsStore::Shift, kTextShiftName, textLevels_->checkedId());
+            store.WriteInteger(TSettingsStore::Shift, Layout::TextShift, textLevels_->checkedId());
         if (fileLevels_->checkedId() >= 0)
-            store.WriteInteger(TSettingsStore::Shift, kFileShiftName, fileLevels_->checkedId());
+            store.WriteInteger(TSettingsStore::Shift, Layout::FileShift, fileLevels_->checkedId());
         saved = true;
     });
     if (saved) accept();

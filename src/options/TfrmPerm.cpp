@@ -2,8 +2,8 @@
 
 #include "options/DialogParts.h"
 #include "options/LeadingInteger.h"
-#include "options/OptionDefaults.h"
 #include "options/OptionTexts.h"
+#include "settings/SettingsLayout.h"
 #include "settings/TSettingsStore.h"
 
 #include <QGridLayout>
@@ -21,6 +21,12 @@
 #include <algorithm>
 
 namespace {
+
+namespace Layout = SettingsLayout;
+
+// The range the percentage fields accept.
+constexpr int kLowestPercentage = 0;
+constexpr int kHighestPercentage = 100;
 
 struct FamilyControls
 {
@@ -112,11 +118,11 @@ TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
     const FamilyControls text = AddFamilyGroup(
         families, this, QStringLiteral("Text"), QStringLiteral("grbText"), QStringLiteral("Label1"),
         QStringLiteral("Label3"), QStringLiteral("lblTextOercentage"), QStringLiteral("lblTextDef"),
-        kDefaultTextPercentage, QStringLiteral("Static"), QStringLiteral("Dynamic (default)"));
+        Layout::TextPercentageDefault, QStringLiteral("Static"), QStringLiteral("Dynamic (default)"));
     const FamilyControls file = AddFamilyGroup(
         families, this, QStringLiteral("File"), QStringLiteral("grbFile"), QStringLiteral("Label2"),
         QStringLiteral("Label4"), QStringLiteral("lblFileOercentage"), QStringLiteral("lblFileDef"),
-        kDefaultFilePercentage, QStringLiteral("Static (default)"), QStringLiteral("Dynamic"));
+        Layout::FilePercentageDefault, QStringLiteral("Static (default)"), QStringLiteral("Dynamic"));
     txtText_ = text.edit;
     rbtText1_ = text.staticButton;
     rbtText2_ = text.dynamicButton;
@@ -177,11 +183,11 @@ void TfrmPerm::FormActivate()
     DialogParts::ReportStoreFailures(this, [this] {
         const TSettingsStore store;
         const int textPercentage =
-            store.ReadInteger(TSettingsStore::Permutation, kTextPercentageName, kDefaultTextPercentage);
+            store.ReadInteger(TSettingsStore::Permutation, Layout::TextPercentage, Layout::TextPercentageDefault);
         const int filePercentage =
-            store.ReadInteger(TSettingsStore::Permutation, kFilePercentageName, kDefaultFilePercentage);
-        const bool textDynamic = store.ReadBool(TSettingsStore::Permutation, kTextDynamicName, kDefaultTextDynamic);
-        const bool fileDynamic = store.ReadBool(TSettingsStore::Permutation, kFileDynamicName, kDefaultFileDynamic);
+            store.ReadInteger(TSettingsStore::Permutation, Layout::FilePercentage, Layout::FilePercentageDefault);
+        const bool textDynamic = store.ReadBool(TSettingsStore::Permutation, Layout::TextDynamic, Layout::TextDynamicDefault);
+        const bool fileDynamic = store.ReadBool(TSettingsStore::Permutation, Layout::FileDynamic, Layout::FileDynamicDefault);
 
         txtText_->setText(QString::number(textPercentage));
         (textDynamic ? rbtText2_ : rbtText1_)->setChecked(true);
@@ -211,16 +217,16 @@ void TfrmPerm::StepPercentage(QLineEdit* edit, int step)
 
 void TfrmPerm::ShowStatus()
 {
-    const bool defaults = textPercentage_ == kDefaultTextPercentage && filePercentage_ == kDefaultFilePercentage
-                          && rbtText2_->isChecked() == kDefaultTextDynamic
-                          && rbtFile2_->isChecked() == kDefaultFileDynamic;
+    const bool defaults = textPercentage_ == Layout::TextPercentageDefault && filePercentage_ == Layout::FilePercentageDefault
+                          && rbtText2_->isChecked() == Layout::TextDynamicDefault
+                          && rbtFile2_->isChecked() == Layout::FileDynamicDefault;
     stbStatus_->showMessage(QString::fromLatin1(defaults ? kDefaultValuesChosen : kPermutationNotDefault));
 }
 
 void TfrmPerm::btnResetClick()
 {
-    txtText_->setText(QString::number(kDefaultTextPercentage));
-    txtFile_->setText(QString::number(kDefaultFilePercentage));
+    txtText_->setText(QString::number(Layout::TextPercentageDefault));
+    txtFile_->setText(QString::number(Layout::FilePercentageDefault));
     rbtText2_->setChecked(true);
     rbtFile1_->setChecked(true);
     ShowStatus();
@@ -231,12 +237,12 @@ void TfrmPerm::btnOkClick()
     bool saved = false;
     DialogParts::ReportStoreFailures(this, [this, &saved] {
         const TSettingsStore store;
-        store.WriteInteger(TSettingsStore::Permutation, kTextPercentageName,
+        store.WriteInteger(TSettingsStore::Permutation, Layout::TextPercentage,
                            LeadingInteger(txtText_->text().toStdString()));
-        store.WriteInteger(TSettingsStore::Permutation, kFilePercentageName,
+        store.WriteInteger(TSettingsStore::Permutation, Layout::FilePercentage,
                            LeadingInteger(txtFile_->text().toStdString()));
-        store.WriteBool(TSettingsStore::Permutation, kTextDynamicName, rbtText2_->isChecked());
-        store.WriteBool(TSettingsStore::Permutation, kFileDynamicName, rbtFile2_->isChecked());
+        store.WriteBool(TSettingsStore::Permutation, Layout::TextDynamic, rbtText2_->isChecked());
+        store.WriteBool(TSettingsStore::Permutation, Layout::FileDynamic, rbtFile2_->isChecked());
         saved = true;
     });
     if (saved) accept();
