@@ -1,6 +1,7 @@
 #include "keys/TfrmKeyGen.h"
 
 #include "keys/DialogGuard.h"
+#include "keys/DialogStatusBar.h"
 #include "keys/KeyTextConversion.h"
 #include "ui/BusyCursor.h"
 #include "ui/UserPrompts.h"
@@ -114,12 +115,7 @@ void TfrmKeyGen::BuildControls()
     txtKey->setObjectName("txtKey");
     lblKey->setBuddy(txtKey);
 
-    stbStatus = new QStatusBar(this);
-    stbStatus->setObjectName("stbStatus");
-    stbStatus->setSizeGripEnabled(false);
-    statusPanel = MakeLabel("stbStatusPanel", QString(), stbStatus);
-    statusPanel->setFont(bold);
-    stbStatus->addWidget(statusPanel, 1);
+    stbStatus = MakeDialogStatusBar(this, statusPanel);
 
     auto* leftColumn = new QVBoxLayout;
     leftColumn->addWidget(GroupBox1);

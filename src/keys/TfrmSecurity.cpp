@@ -1,6 +1,7 @@
 #include "keys/TfrmSecurity.h"
 
 #include "keys/DialogGuard.h"
+#include "keys/DialogStatusBar.h"
 #include "keys/KeyStatistics.h"
 #include "keys/KeyStore.h"
 #include "keys/KeyTextConversion.h"
@@ -179,7 +180,9 @@ void TfrmSecurity::BuildControls()
     gbxInfo->setFont(bold);
     lstInfo = new QListWidget(gbxInfo);
     lstInfo->setObjectName("lstInfo");
-    lstInfo->setFont(font());
+    QFont plain = font();
+    plain.setBold(false);
+    lstInfo->setFont(plain);
     lstInfo->setFocusPolicy(Qt::NoFocus);
     lstInfo->setSelectionMode(QAbstractItemView::NoSelection);
     lstInfo->setMinimumSize(361, 137);
@@ -219,13 +222,7 @@ void TfrmSecurity::BuildControls()
     btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     btnOK->setMinimumWidth(259);
 
-    stbStatus = new QStatusBar(this);
-    stbStatus->setObjectName("stbStatus");
-    stbStatus->setSizeGripEnabled(false);
-    statusPanel = MakeLabel("stbStatusPanel", QString(), stbStatus);
-    statusPanel->setFont(bold);
-    statusPanel->setMinimumWidth(50);
-    stbStatus->addWidget(statusPanel, 1);
+    stbStatus = MakeDialogStatusBar(this, statusPanel);
 
     // Top: the list, the four commands and the explanation.
     auto* listColumn = new QVBoxLayout;
