@@ -1,3 +1,4 @@
+#include "settings/SettingsDatabase.h"
 #include "settings/SettingsLayout.h"
 #include "settings/TSettingsStore.h"
 #include "settings/TempSettingsFolder.h"
@@ -167,6 +168,18 @@ TEST_F(SettingsStoreTest, ReadingTheWrongTypeFailsWithTheValueName)
     EXPECT_EQ(ErrorOf([&] { store.ReadBool(S::Keys, "Short", false); }), "Invalid data type for 'Short'");
     EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Keys, "Long", 0); }), "Failed to get data for 'Long'");
     EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "Number", "..."); }), "Invalid data type for 'Number'");
+}
+
+TEST_F(SettingsStoreTest, AnExpandableStringIsReadUnexpanded)
+{
+    {
+        SettingsDatabase database(temp.Path(), SettingsDatabase::Access::Write);
+        database.PutValue(std::string(S::RootPath) + "\\Position", "Path",
+                          StoredValue{StoredValueType::ExpandString, "%HOME%\\data"});
+        database.Commit();
+    }
+    EXPECT_EQ(store.ReadString(S::Position, "Path", "..."), "%HOME%\\data");
+    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "Path", 0); }), "Failed to get data for 'Path'");
 }
 
 TEST_F(SettingsStoreTest, StringsUpTo16383BytesAreStoredAndLongerOnesRefused)
