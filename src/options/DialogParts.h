@@ -42,7 +42,7 @@ QGroupBox* MakeInformationGroup(const QString& groupName, const Lines& lines, QW
     for (const char* line : lines) list->addItem(QString::fromLatin1(line));
 
     const int frame = 2 * list->frameWidth();
-    list->setFixedWidth(list->sizeHintForColumn(0) + frame + 8);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + frame + 8);
     list->setFixedHeight(list->sizeHintForRow(0) * list->count() + frame + 2);
 
     auto* layout = new QVBoxLayout(group);
