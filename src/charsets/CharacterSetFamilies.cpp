@@ -208,13 +208,14 @@ std::string DeleteSet(const TSettingsStore& store, TSetFamily family, int n)
     const int chosen = ChosenIndex(store, family);
     const std::string name = SetName(store, family, n);
     const int c = count - 1;
-    store.WriteInteger(TSettingsStore::Ascii, CountName(family), c);
-    if (chosen >= c) store.WriteInteger(TSettingsStore::Ascii, ChosenName(family), 0);
-
+    // The later sets move down before the count shrinks: a failure half-way
+    // then leaves a set twice in the list, never one beyond its end.
     for (int i = n; i < c; ++i) {
         WriteAscii(store, SetValueName(family, i), ReadAscii(store, SetValueName(family, i + 1)));
         WriteAscii(store, NameValueName(family, i), ReadAscii(store, NameValueName(family, i + 1)));
     }
+    store.WriteInteger(TSettingsStore::Ascii, CountName(family), c);
+    if (chosen >= c) store.WriteInteger(TSettingsStore::Ascii, ChosenName(family), 0);
     store.DeleteValue(TSettingsStore::Ascii, SetValueName(family, c));
     store.DeleteValue(TSettingsStore::Ascii, NameValueName(family, c));
     return name;

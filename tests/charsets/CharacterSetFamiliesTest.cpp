@@ -260,6 +260,15 @@ INSTANTIATE_TEST_SUITE_P(IndexRules, DeleteSetTest,
                                     std::to_string(c.deleted);
                          });
 
+TEST_F(CharacterSetFamiliesTest, ADeletionThatFailsHalfWayLosesNoSet)
+{
+    MakeTextFamily({"All normal characters (default)", "Set 1", "Set 2", "Set 3"});
+    store.WriteInteger(S::Ascii, "TextName_3", 3);  // a damaged name: reading it fails
+    EXPECT_THROW(DeleteSet(store, sfText, 1), SettingsStoreError);
+    ASSERT_EQ(SetCount(store, sfText), 4);
+    EXPECT_EQ(SetMembership(store, sfText, 3), WithReserved(Members({{48, 51}})));
+}
+
 TEST_F(CharacterSetFamiliesTest, DeleteSetRefusesTheDefaultAndIndicesBeyondTheList)
 {
     EnsureDefaultSets(store);
