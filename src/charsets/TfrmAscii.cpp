@@ -529,7 +529,7 @@ void TfrmAscii::btnSaveClick()
         chosen = true;
     });
     if (!chosen) return;
-    if (marked != 0) Prompts().Warning(this, kNonDefaultSetChosen);
+    if (marked != 0) Prompts().CaptionedWarning(this, QStringLiteral("Character Sets"), kNonDefaultSetChosen);
     accept();
 }
 

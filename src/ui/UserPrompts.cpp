@@ -15,6 +15,10 @@ public:
     {
         QMessageBox::warning(parent, QApplication::applicationName(), text);
     }
+    void CaptionedWarning(QWidget* parent, const QString& caption, const QString& text) override
+    {
+        QMessageBox::warning(parent, caption, text);
+    }
     void Information(QWidget* parent, const QString& text) override
     {
         QMessageBox::information(parent, QApplication::applicationName(), text);

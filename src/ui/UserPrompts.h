@@ -12,6 +12,12 @@ class UserPrompts
 public:
     virtual ~UserPrompts() = default;
     virtual void Warning(QWidget* parent, const QString& text) = 0;
+    // The same warning under a caption of its own (the program's title otherwise).
+    virtual void CaptionedWarning(QWidget* parent, const QString& caption, const QString& text)
+    {
+        (void)caption;
+        Warning(parent, text);
+    }
     virtual void Information(QWidget* parent, const QString& text) = 0;
     // A yes/no question; true for Yes.
     virtual bool Question(QWidget* parent, const QString& text) = 0;
