@@ -36,7 +36,9 @@ void CheckFiles(const std::string& input, const std::string& output)
 
 UniqueDescriptor OpenInput(const std::string& input, std::int64_t& size)
 {
-    UniqueDescriptor file(::open(input.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking, so that a pipe is refused instead of waiting for a writer;
+    // regular files read the same either way.
+    UniqueDescriptor file(::open(input.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info;
     // Only a regular file has a size known in advance.
     if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))

@@ -1,0 +1,274 @@
+// File runs: checks and messages, temporary files beside the output, and
+// that nothing is lost or left behind when a run fails.
+#include "ScratchFolder.h"
+
+#include "engine/FileOperations.h"
+#include "engine/Viginere.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string RandomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    return bytes;
+}
+
+CipherParameters FileRun(const std::string& input, const std::string& output, int shift = 1)
+{
+    CipherParameters p;
+    p.key = "file key";
+    p.input = input;
+    p.output = output;
+    p.isFile = true;
+    p.shift = shift;
+    p.filePercentage = 10;
+    return p;
+}
+
+std::string FailureOf(const CipherParameters& p, bool encrypt, FileOperations* files = nullptr)
+{
+    try {
+        Viginere context(p, nullptr, files);
+        context.Run(encrypt);
+        context.Finish();
+    } catch (const Viginere_Errors& error) {
+        return error.Message();
+    }
+    return "no failure";
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// Records the reads and renames of a run and fails the chosen call.
+class ScriptedFiles : public FileOperations
+{
+public:
+    std::size_t ReadAt(int descriptor, void* buffer, std::size_t length, std::int64_t offset) override
+    {
+        reads.push_back({offset, static_cast<std::int64_t>(length)});
+        const std::size_t read = FileOperations::ReadAt(descriptor, buffer, length, offset);
+        return static_cast<int>(reads.size()) == failingRead ? read / 2 : read;
+    }
+    std::size_t Write(int descriptor, const void* buffer, std::size_t length) override
+    {
+        ++writes;
+        if (writes == failingWrite) return FileOperations::Write(descriptor, buffer, 100);
+        return FileOperations::Write(descriptor, buffer, length);
+    }
+    bool Sync(int descriptor) override { return !failSync && FileOperations::Sync(descriptor); }
+    bool Rename(const std::string& from, const std::string& to) override
+    {
+        renamedFrom = from;
+        return FileOperations::Rename(from, to);
+    }
+
+    std::vector<std::pair<std::int64_t, std::int64_t>> reads;
+    int writes = 0;
+    int failingRead = 0;
+    int failingWrite = 0;
+    bool failSync = false;
+    std::string renamedFrom;
+};
+
+} // namespace
+
+class FileTransform : public ::testing::Test
+{
+protected:
+    ScratchFolder folder;
+    const std::string input = folder / "plain.bin";
+    const std::string output = folder / "cipher.bin";
+};
+
+TEST_F(FileTransform, ChecksNameTheFileAndTouchNothing)
+{
+    WriteFile(input, "some bytes");
+    WriteFile(output, "old output");
+    ::chmod(output.c_str(), 0444);
+    ::mkfifo((folder / "pipe").c_str(), 0600);
+    std::filesystem::create_directory(folder / "dir");
+    const std::string missingFolder = folder / "missing";
+
+    struct Case
+    {
+        std::string in, out, message;
+    };
+    const Case cases[] = {
+        {folder / "nothing", folder / "x", "The input file " + folder / "nothing" + " doesn't exist!"},
+        {folder / "dir", folder / "x", "The input file " + folder / "dir" + " doesn't exist!"},
+        {input, output, "You have not permission to write over the output file " + output + "!"},
+        {folder / "pipe", folder / "x", "Couldn't read the input file " + folder / "pipe" + "!"},
+        {input, missingFolder + "/x",
+         "You have not permission to write to the file " + missingFolder + "/0.tmp!"},
+    };
+    const std::string before = folder.Listing();
+    for (const Case& c : cases) {
+        for (int shift : {0, 2}) {
+            EXPECT_EQ(FailureOf(FileRun(c.in, c.out, shift), true), c.message);
+            EXPECT_EQ(folder.Listing(), before);
+        }
+    }
+    EXPECT_EQ(ReadFile(output), "old output");
+}
+
+TEST_F(FileTransform, InPlaceRunsAtEveryLevelGiveTheBytesBackAndLeaveNoTemporaryFile)
+{
+    for (std::size_t size : {0, 1, 5, 32768, 100000}) {
+        for (int shift : {0, 1, 2}) {
+            const std::string plain = RandomBytes(size, static_cast<unsigned>(size + shift));
+            WriteFile(input, plain);
+            ::chmod(input.c_str(), 0640);
+            CipherParameters p = FileRun(input, input, shift);
+            p.fileDynamic = shift == 1;
+            RunCipher(p, true);
+            const std::string encrypted = ReadFile(input);
+            ASSERT_EQ(encrypted.size(), size);
+            if (size > 4) {
+                EXPECT_NE(encrypted, plain);
+            }
+            RunCipher(p, false);
+            EXPECT_EQ(ReadFile(input), plain) << size << " level " << shift;
+            EXPECT_EQ(ModeOf(input), 0640u);
+            EXPECT_EQ(folder.Listing(), "plain.bin ");
+        }
+    }
+}
+
+TEST_F(FileTransform, ARunFailingHalfWayLeavesInputAndOutputAsTheyWere)
+{
+    const std::string plain = RandomBytes(100000, 1);
+    WriteFile(input, plain);
+    WriteFile(output, "old output");
+    struct Case
+    {
+        int shift, failingRead, failingWrite;
+        std::string message;
+    };
+    const Case cases[] = {
+        {0, 0, 2, "Could only write 100 out of 32768 bytes!"},
+        {1, 3, 0, "Could only read 16384 out of 32768 bytes!"},
+        {2, 0, 6, "Could only write 100 out of 32768 bytes!"},   // in the second pass
+        {2, 6, 0, "Could only read 16384 out of 32768 bytes!"},
+    };
+    for (const Case& c : cases) {
+        for (bool encrypt : {true, false}) {
+            for (const std::string& target : {output, input}) {
+                ScriptedFiles files;
+                files.failingRead = c.failingRead;
+                files.failingWrite = c.failingWrite;
+                EXPECT_EQ(FailureOf(FileRun(input, target, c.shift), encrypt, &files), c.message);
+                EXPECT_EQ(ReadFile(input), plain);
+                EXPECT_EQ(ReadFile(output), "old output");
+                EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
+            }
+        }
+    }
+}
+
+TEST_F(FileTransform, TakenTemporaryNamesAreLeftAlone)
+{
+    WriteFile(input, RandomBytes(1000, 2));
+    WriteFile(folder / "0.tmp", "zero");
+    WriteFile(folder / "1.tmp", "one");
+    for (const auto& [shift, finished] : {std::pair{1, "2.tmp"}, std::pair{2, "3.tmp"}}) {
+        ScriptedFiles files;
+        Viginere context(FileRun(input, output, shift), nullptr, &files);
+        context.Run(true);
+        context.Finish();
+        EXPECT_EQ(files.renamedFrom, folder / finished);
+        EXPECT_EQ(ReadFile(folder / "0.tmp"), "zero");
+        EXPECT_EQ(ReadFile(folder / "1.tmp"), "one");
+        EXPECT_EQ(folder.Listing(), "0.tmp 1.tmp cipher.bin plain.bin ");
+    }
+}
+
+TEST_F(FileTransform, LevelFullReadsTheInputForwardAndItsCopyBackward)
+{
+    WriteFile(input, RandomBytes(100000, 3));
+    ScriptedFiles files;
+    Viginere context(FileRun(input, output, 2), nullptr, &files);
+    context.Run(true);
+    context.Finish();
+    const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {
+        {0, 32768},     {32768, 32768}, {65536, 32768}, {98304, 1696},
+        {98304, 1696},  {65536, 32768}, {32768, 32768}, {0, 32768}};
+    EXPECT_EQ(files.reads, expected);
+}
+
+TEST_F(FileTransform, TheFinishedFileTakesTheReplacedFilesPermissionBits)
+{
+    WriteFile(input, "plain");
+    WriteFile(output, "old");
+    ::chmod(output.c_str(), 0604);
+    RunCipher(FileRun(input, output), true);
+    EXPECT_EQ(ModeOf(output), 0604u);
+    // A new output is readable by its owner only.
+    RunCipher(FileRun(input, folder / "new.bin"), true);
+    EXPECT_EQ(ModeOf(folder / "new.bin"), 0600u);
+    EXPECT_EQ(ReadFile(folder / "new.bin"), ReadFile(output));
+}
+
+TEST_F(FileTransform, FinishingFailuresKeepTheOldOutputAndRemoveTheTemporaryFile)
+{
+    WriteFile(input, "plain text");
+    WriteFile(output, "old output");
+    {
+        // The output became read-only during the run.
+        Viginere context(FileRun(input, output), nullptr);
+        context.Run(true);
+        ::chmod(output.c_str(), 0444);
+        try {
+            context.Finish();
+            ADD_FAILURE() << "finished";
+        } catch (const Viginere_Errors& error) {
+            EXPECT_EQ(error.Message(), "You have not permission to write over the output file " + output + "!");
+        }
+        ::chmod(output.c_str(), 0644);
+    }
+    ScriptedFiles unsynced;
+    unsynced.failSync = true;
+    EXPECT_EQ(FailureOf(FileRun(input, output), true, &unsynced), "The output file " + output + " could not be replaced!");
+    EXPECT_EQ(ReadFile(output), "old output");
+    EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
+
+    // A folder in the output's place cannot be replaced by a file.
+    std::filesystem::create_directory(folder / "taken");
+    WriteFile(folder / "taken/inside", "x");
+    EXPECT_EQ(FailureOf(FileRun(input, folder / "taken"), true),
+              "The output file " + folder / "taken" + " could not be replaced!");
+    EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin taken ");
+}
+
+TEST_F(FileTransform, AnUnfinishedRunChangesNothing)
+{
+    WriteFile(input, "plain text");
+    for (int shift : {1, 2}) {
+        Viginere context(FileRun(input, input, shift), nullptr);
+        context.Run(true);
+    }
+    EXPECT_EQ(ReadFile(input), "plain text");
+    EXPECT_EQ(folder.Listing(), "plain.bin ");
+}
+
+TEST_F(FileTransform, ALinkedOutputReplacesTheFileItPointsTo)
+{
+    WriteFile(input, "plain text");
+    ::symlink("plain.bin", (folder / "link").c_str());
+    RunCipher(FileRun(folder / "link", folder / "link"), true);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
+    EXPECT_NE(ReadFile(input), "plain text");
+    RunCipher(FileRun(folder / "link", folder / "link"), false);
+    EXPECT_EQ(ReadFile(input), "plain text");
+}
