@@ -350,6 +350,11 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
     main->addWidget(stbStatus_);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Tab order: the two lists, the family, the arrows, the sets, the commands.
+    QWidget* tabOrder[] = {lvwDeselected_, lvwSelected_, rbnText_, rbnFile_, btnSelect_, btnDeselect_,
+                           lbxNames_, btnNew_, btnDelete_, btnUpdate_, btnSave_, btnCancel_};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     connect(rbnText_, &QRadioButton::clicked, this, [this] { FamilyClick(sfText); });
     connect(rbnFile_, &QRadioButton::clicked, this, [this] { FamilyClick(sfFile); });
     connect(lbxNames_, &QListWidget::currentRowChanged, this, [this] { ShowMarkedSet(); });
