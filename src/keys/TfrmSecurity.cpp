@@ -360,6 +360,7 @@ void TfrmSecurity::SetEditMode(bool on)
 
 void TfrmSecurity::OnActivate()
 {
+    knownToFit_ = 0;
     RunGuarded(this, [this] {
         SetPasswordBox(settings_.ReadBool(TSettingsStore::Keys, "Password", false));
         quietSelection = false;
@@ -474,7 +475,12 @@ void TfrmSecurity::btnKeyGenClick()
 
 bool TfrmSecurity::KeyLengthFits(std::size_t length)
 {
-    return keyStore_.CanStoreKey(std::string(length, 'x'));
+    // The store's limit does not change while the dialog is open: a length up
+    // to one that fitted needs no further write.
+    if (length <= knownToFit_) return true;
+    if (!keyStore_.CanStoreKey(std::string(length, 'x'))) return false;
+    knownToFit_ = length;
+    return true;
 }
 
 void TfrmSecurity::txtRealKeyChange()
@@ -492,7 +498,7 @@ void TfrmSecurity::txtRealKeyChange()
     const std::size_t length = key->size();
     // A store that takes not even an empty key is failing, not full: the key is
     // left as it is and Save reports the failure.
-    if (!KeyLengthFits(length) && KeyLengthFits(0)) {
+    if (!KeyLengthFits(length) && keyStore_.CanStoreKey(std::string())) {
         Prompts().Warning(this, TooLongWarning);
         std::size_t fits = 0;
         {

@@ -67,6 +67,9 @@ private:
     // The last text of txtRealKey that could be taken as a key; a text holding
     // a character without a byte is replaced by it.
     QString acceptedKeyText_;
+    // The longest key length the store was seen to take since the dialog was
+    // shown (the empty key is taken to fit).
+    std::size_t knownToFit_ = 0;
 
     QLabel* lblKeys = nullptr;
     QListWidget* lstKeys = nullptr;
