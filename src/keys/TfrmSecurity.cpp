@@ -86,6 +86,7 @@ const char* const TruncatedText = "The Key is truncated to its maximum size.";
 const char* const PasswordCaption = "Password";
 const char* const PasswordPrompt = "Enter a password to encrypt the nicknames && keys";
 const int PasswordMaxLength = 255;
+const char* const InformationCaption = "Information";
 const char* const NoPasswordMessage = "No Password was chosen";
 const char* const NoPasswordText = "No Password was chosen.";
 const char* const PasswordSetMessage =
@@ -535,14 +536,14 @@ void TfrmSecurity::SetPassword()
     QString answer;
     if (!Prompts().InputText(this, PasswordCaption, PasswordPrompt, answer)) {
         SetPasswordBox(false);
-        Prompts().Information(this, NoPasswordMessage);
+        Prompts().CaptionedInformation(this, InformationCaption, NoPasswordMessage);
         ShowStatus(NoPasswordText);
         return;
     }
     answer.truncate(PasswordMaxLength);
     if (answer.isEmpty()) {
         SetPasswordBox(false);
-        Prompts().Information(this, NoPasswordMessage);
+        Prompts().CaptionedInformation(this, InformationCaption, NoPasswordMessage);
         return;
     }
     QString warning;
@@ -555,7 +556,7 @@ void TfrmSecurity::SetPassword()
     // The pairs are stored under the password before the box is shown, so they
     // are never left plain under a set flag while it waits.
     if (!RunGuarded(this, [&] { keyStore_.ActivatePassword(*password, storedKeyIndex); })) return;
-    Prompts().Information(this, PasswordSetMessage);
+    Prompts().CaptionedInformation(this, InformationCaption, PasswordSetMessage);
     ShowStatus(PasswordActivatedText);
 }
 
@@ -567,6 +568,6 @@ void TfrmSecurity::RemovePassword()
         return;
     }
     if (!RunGuarded(this, [this] { keyStore_.RemovePassword(storedKeyIndex); })) return;
-    Prompts().Information(this, PasswordRemovedMessage);
+    Prompts().CaptionedInformation(this, InformationCaption, PasswordRemovedMessage);
     ShowStatus(PasswordRemovedText);
 }

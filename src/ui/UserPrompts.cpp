@@ -23,6 +23,10 @@ public:
     {
         QMessageBox::information(parent, QApplication::applicationName(), text);
     }
+    void CaptionedInformation(QWidget* parent, const QString& caption, const QString& text) override
+    {
+        QMessageBox::information(parent, caption, text);
+    }
     bool Question(QWidget* parent, const QString& text) override
     {
         return QMessageBox::question(parent, QApplication::applicationName(), text,

@@ -19,6 +19,12 @@ public:
         Warning(parent, text);
     }
     virtual void Information(QWidget* parent, const QString& text) = 0;
+    // The same information under a caption of its own (the program's title otherwise).
+    virtual void CaptionedInformation(QWidget* parent, const QString& caption, const QString& text)
+    {
+        (void)caption;
+        Information(parent, text);
+    }
     // A yes/no question; true for Yes.
     virtual bool Question(QWidget* parent, const QString& text) = 0;
     // The same question under a caption of its own (the program's title otherwise).
