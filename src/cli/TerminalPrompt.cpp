@@ -11,12 +11,27 @@ namespace {
 // The terminal whose echo is off, for the signal handler to put it back.
 volatile sig_atomic_t gQuietTerminal = -1;
 termios gSavedTerminal;
+termios gQuietSettings;
 
+// Puts the terminal back, then lets the signal do what it does by default. A
+// stop (Ctrl+Z) returns here once the job is continued: echo goes off again
+// before the prompt reads on.
 void RestoreAndReraise(int signalNumber)
 {
-    if (gQuietTerminal >= 0) tcsetattr(gQuietTerminal, TCSAFLUSH, &gSavedTerminal);
-    signal(signalNumber, SIG_DFL);
+    const int fd = gQuietTerminal;
+    if (fd >= 0) tcsetattr(fd, TCSAFLUSH, &gSavedTerminal);
+    struct sigaction byDefault {}, ours {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signalNumber, &byDefault, &ours);
+    sigset_t only, previous;
+    sigemptyset(&only);
+    sigaddset(&only, signalNumber);
+    sigprocmask(SIG_UNBLOCK, &only, &previous);
     raise(signalNumber);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    sigaction(signalNumber, &ours, nullptr);
+    if (fd >= 0) tcsetattr(fd, TCSAFLUSH, &gQuietSettings);
 }
 
 class TerminalFile
@@ -47,12 +62,15 @@ public:
         struct sigaction action {};
         action.sa_handler = RestoreAndReraise;
         sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &previous_[i]);
-        termios quiet = gSavedTerminal;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK);
-        quiet.c_lflag |= ECHONL | ICANON;
+        for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+            sigaction(kSignals[i], nullptr, &previous_[i]);
+            if (previous_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &action, nullptr);
+        }
+        gQuietSettings = gSavedTerminal;
+        gQuietSettings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK);
+        gQuietSettings.c_lflag |= ECHONL | ICANON;
         gQuietTerminal = fd;
-        active_ = tcsetattr(fd, TCSAFLUSH, &quiet) == 0;
+        active_ = tcsetattr(fd, TCSAFLUSH, &gQuietSettings) == 0;
         if (!active_) RestoreHandlers();
     }
 
