@@ -185,18 +185,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     return line;
 }
 
+namespace {
+
+constexpr const char* kUsageLines =
+    "Usage: cindral-cli encrypt|decrypt --text [options] < IN > OUT\n"
+    "       cindral-cli encrypt|decrypt [options] FILE -o OUT\n"
+    "       cindral-cli encrypt|decrypt [options] --in-place FILE...\n"
+    "       cindral-cli keys [--settings F] [--password-file F]\n";
+
+} // namespace
+
 std::string UsageText()
 {
-    return "Usage: cindral-cli encrypt|decrypt --text [options] < IN > OUT\n"
-           "       cindral-cli encrypt|decrypt [options] FILE -o OUT\n"
-           "       cindral-cli encrypt|decrypt [options] --in-place FILE...\n"
-           "       cindral-cli keys [--settings F] [--password-file F]\n"
-           "Try 'cindral-cli --help' for the options.\n";
+    return std::string(kUsageLines) + "Try 'cindral-cli --help' for the options.\n";
 }
 
 std::string HelpText()
 {
-    return UsageText().substr(0, UsageText().rfind("Try")) + R"(
+    return std::string(kUsageLines) + R"(
 Encrypts or decrypts texts and files with the same engine and the same settings
 as the Cindral window: a text or file encrypted in one decrypts in the other.
 

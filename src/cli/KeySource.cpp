@@ -1,10 +1,10 @@
 #include "cli/KeySource.h"
 
 #include "cli/CliMessages.h"
+#include "cli/EightBitText.h"
 #include "cli/RunFailure.h"
 #include "cli/SecretFile.h"
 #include "cli/TerminalPrompt.h"
-#include "cli/TextCommand.h"
 #include "keys/KeyStore.h"
 
 #include <algorithm>

@@ -4,11 +4,6 @@
 
 #include <string>
 
-// Turns UTF-8 text from outside (standard input, a typed key) into the
-// program's 8-bit text; what names the text in the message. Throws CliFailure
-// naming a character that has no Windows-1252 byte.
-std::string EightBitFromUtf8(const std::string& utf8, const std::string& what);
-
 // Encrypts or decrypts one text. The input is UTF-8 with any line breaks; it
 // becomes 8-bit text with CR LF line breaks, runs through the engine with
 // display true (so blanks, tabs and line breaks are prepared and restored), an
