@@ -228,8 +228,9 @@ The key (never on the command line):
                         one line break (LF or CR LF) at its end is dropped
   --nickname NAME       the key stored under NAME (see 'keys')
                         Without either, the key is asked for on the terminal
-                        without echo (twice when encrypting). An empty key is
-                        refused.
+                        without echo (twice when encrypting) and its characters
+                        are taken as the window takes a typed key (as
+                        Windows-1252 bytes). An empty key is refused.
   --password-file F     the password of the stored keys, when they are protected;
                         without it the password is asked for on the terminal
 
