@@ -26,6 +26,10 @@ public:
     TfrmSecurity(KeyStore& keyStore, TfrmKeyGen& keyGenerator, QWidget* parent = nullptr);
     ~TfrmSecurity() override;
 
+    // Escape and the title bar close the dialog as Close does; unsaved edits
+    // are dropped either way.
+    void reject() override { accept(); }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
