@@ -250,7 +250,7 @@ Timing EngineInMemory(const Options& options, const std::vector<std::uint8_t>& p
     });
 }
 
-Timing EngineOnFile(const Options& options, const std::string& input, const std::string& output)
+Timing EngineOnFile(const Options& options, const std::string& input, const std::string& output, int runs = 3)
 {
     CipherParameters parameters;
     parameters.key = kKey;
@@ -260,7 +260,7 @@ Timing EngineOnFile(const Options& options, const std::string& input, const std:
     parameters.shift = options.shift;
     parameters.filePercentage = options.percentage;
     parameters.fileDynamic = options.dynamic;
-    return Best(2, [&] { RunCipher(parameters, true); });
+    return Best(runs, [&] { RunCipher(parameters, true); });
 }
 
 struct ChildRun
@@ -443,7 +443,11 @@ int main()
         PrintRow(kOptionRows[row].name, time, bytes, Ratio(memoryRates[row] / bareRate, "bare"));
     }
 
+    // The input is on disk and in the page cache before the first timed run,
+    // so no run pays for writing it back.
     WriteBytes(input, plain);
+    FsyncFile(input);
+    EngineOnFile(kOptionRows[0], input, output, 1);
     PrintHeader("Engine on a file in /tmp, file to file, output flushed to disk (CPU time against the bare loop)");
     double fileRates[std::size(kOptionRows)];
     for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
