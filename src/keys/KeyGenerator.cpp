@@ -39,9 +39,14 @@ private:
 
 } // namespace
 
-KeyGenerator::KeyGenerator(TSettingsStore settings, SeedSource seed)
-    : settings_(std::move(settings)), seed_(std::move(seed))
+KeyGenerator::KeyGenerator(TSettingsStore settings, SeedSource seed, Cipher cipher)
+    : settings_(std::move(settings)), seed_(std::move(seed)), cipher_(std::move(cipher))
 {
+}
+
+std::string KeyGenerator::EncryptText(const CipherParameters& parameters)
+{
+    return RunCipher(parameters, true);
 }
 
 std::optional<KeyGenerator::LengthEntry> KeyGenerator::ReadLength(const std::string& text)
@@ -165,7 +170,7 @@ std::string KeyGenerator::GetKey()
     CipherParameters parameters;
     parameters.key = std::move(second);
     parameters.input = std::move(first);
-    return RunCipher(parameters, true);
+    return cipher_(parameters);
 }
 
 void KeyGenerator::Stop()

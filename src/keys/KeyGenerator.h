@@ -11,6 +11,7 @@
 // active text set is put back on every way out of a collection: GetKey (also
 // when the engine fails), Stop and destruction.
 #include "charsets/ActiveSetTable.h"
+#include "engine/CipherParameters.h"
 #include "settings/TSettingsStore.h"
 
 #include <cstdint>
@@ -29,7 +30,11 @@ public:
     // The text that seeds the pools' generator; at least 4 characters.
     using SeedSource = std::function<std::string()>;
 
-    explicit KeyGenerator(TSettingsStore settings = TSettingsStore(), SeedSource seed = &SeedText);
+    // The engine pass that turns the first pool's text into the key.
+    using Cipher = std::function<std::string(const CipherParameters&)>;
+
+    explicit KeyGenerator(TSettingsStore settings = TSettingsStore(), SeedSource seed = &SeedText,
+                          Cipher cipher = &EncryptText);
     ~KeyGenerator() = default;
     KeyGenerator(const KeyGenerator&) = delete;
     KeyGenerator& operator=(const KeyGenerator&) = delete;
@@ -86,10 +91,13 @@ public:
     // The local date and time as text followed by operating-system random bytes
     // written as hexadecimal digits.
     static std::string SeedText();
+    // One unwatched engine run that encrypts a text.
+    static std::string EncryptText(const CipherParameters& parameters);
 
 private:
     TSettingsStore settings_;
     SeedSource seed_;
+    Cipher cipher_;
     bool collecting_ = false;
     int keyLength_ = DefaultLength;
     std::vector<unsigned char> chars_;

@@ -2,6 +2,7 @@
 
 #include "charsets/ActiveSetTable.h"
 #include "charsets/CharacterSetFamilies.h"
+#include "engine/EngineErrors.h"
 #include "settings/TSettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,45 @@ TEST_F(KeyGeneratorTest, GeneratedKeysHaveTheLengthAndOnlyMembersOfTheChosenSet)
             EXPECT_EQ(GetActiveFlags(sfText), before);
         }
     }
+}
+
+// The engine pass gets the first pool as its text and at most 800 characters
+// of the second as its key, both of key-set characters, with every option off.
+TEST_F(KeyGeneratorTest, PassesBothPoolsToTheEngine)
+{
+    for (int length : {3, 1000}) {
+        SCOPED_TRACE(length);
+        CipherParameters seen;
+        KeyGenerator generator(store, &FixedSeed, [&seen](const CipherParameters& parameters) {
+            seen = parameters;
+            return parameters.input;
+        });
+        ASSERT_TRUE(generator.Start(1, length));
+        Feed(generator, length);
+        EXPECT_EQ(generator.GetKey(), seen.input);
+        EXPECT_EQ(seen.input.size(), static_cast<std::size_t>(length));
+        EXPECT_EQ(seen.key.size(), static_cast<std::size_t>(std::min(length, 800)));
+        for (char c : seen.input + seen.key) EXPECT_TRUE(c >= '0' && c <= '9') << int(c);
+        EXPECT_FALSE(seen.isFile);
+        EXPECT_FALSE(seen.display);
+        EXPECT_EQ(seen.shift, 0);
+        EXPECT_EQ(seen.textPercentage, 0);
+        EXPECT_FALSE(seen.textDynamic);
+    }
+}
+
+TEST_F(KeyGeneratorTest, AnEngineFailurePutsTheTextSetBack)
+{
+    const TCharacterSet before = GetActiveFlags(sfText);
+    KeyGenerator generator(store, &FixedSeed, [](const CipherParameters&) -> std::string {
+        throw Viginere_Errors("engine failed");
+    });
+    ASSERT_TRUE(generator.Start(4, 20));
+    Feed(generator, 20);
+    EXPECT_THROW(generator.GetKey(), Viginere_Errors);
+    EXPECT_FALSE(generator.Collecting());
+    EXPECT_FALSE(generator.SetInstalled());
+    EXPECT_EQ(GetActiveFlags(sfText), before);
 }
 
 TEST_F(KeyGeneratorTest, TheKeyDependsOnTheMouseMovements)
