@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,6 +105,20 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
     if (!field) return QMainWindow::eventFilter(watched, e);
 
     switch (e->type()) {
+    case QEvent::ShortcutOverride: {
+        // The fields' own keys (Ctrl+E to the line's end, Ctrl+K to delete it,
+        // ...) must not swallow the menu's commands; cut, copy, paste and select
+        // all stay with the field, which does the same.
+        const QKeySequence pressed(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (QAction* command : {mnuMainFileKeys, mnuMainFileEncrypt, mnuMainFileDecrypt, mnuMainFileReset,
+                                 mnuMainFileQuit, mnuEditDelete, mnuOptDepend, mnuOptPerm, mnuEditAscii,
+                                 mnuHelpHowItWorks, mnuHelpAbout})
+            if (command->shortcut() == pressed) {
+                e->ignore();
+                return true;
+            }
+        break;
+    }
     case QEvent::MouseButtonDblClick:
         if (field == memOrig || field == memCrypt) {
             // The pane selects a word on its own; the whole text is selected

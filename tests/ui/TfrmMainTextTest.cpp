@@ -58,7 +58,8 @@ TEST_F(MainWindowFixture, TextEncryptsIntoWrappedLinesAndDecryptsBackAlsoRewrapp
     ASSERT_TRUE(Button("btnPaste")->isEnabled());
     QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
     ASSERT_EQ(Pane("memOrig")->toPlainText(), plainText);
-    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    // The menu's shortcut, not the pane's own Ctrl+E.
+    QTest::keyClick(Pane("memOrig"), Qt::Key_E, Qt::ControlModifier);
 
     auto* crypt = Pane("memCrypt");
     const QString cipher = crypt->toPlainText();
@@ -94,7 +95,7 @@ TEST_F(MainWindowFixture, TextEncryptsIntoWrappedLinesAndDecryptsBackAlsoRewrapp
     Enter(crypt);
     Item("mnuEditPaste")->trigger();
     EXPECT_EQ(Status(), "Ready to decrypt (unlock) the encrypted text.");
-    Item("mnuMainFileDecrypt")->trigger();
+    QTest::keyClick(crypt, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Pane("memOrig")->toPlainText(), plainText);
     EXPECT_TRUE(prompts.shown.empty());
 }
