@@ -1,52 +1,71 @@
 #include "engine/BlockTransform.h"
 
-#include <cstring>
-
 BlockTransform::BlockTransform(const SetTables& sets, int blockSize, int percentage, bool dynamic)
     : sets_(sets), blockSize_(blockSize), percentage_(percentage), dynamic_(dynamic)
 {
     if (percentage_ > 0) {
-        scratch_.resize(static_cast<std::size_t>(blockSize));
         pool_.resize(static_cast<std::size_t>(blockSize));
-        permutation_.resize(static_cast<std::size_t>(blockSize));
+        moved_.resize(static_cast<std::size_t>(blockSize));
     }
 }
 
-template <int Direction>
+template <int Direction, bool Moved>
 void BlockTransform::Substitute(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const
 {
-    std::size_t t = 0;
+    // Everything the per-byte code uses is copied into the visitor, so that
+    // writing a byte does not force it to be read again from memory.
+    const std::uint16_t* const moved = moved_.data();
     if (sets_.allBytesInSet) {
         // Draw(256) is the top byte of the word.
-        generator.StepEach(static_cast<std::size_t>(length), [&](std::uint32_t word) {
-            out[t] = static_cast<std::uint8_t>(in[t] + Direction * static_cast<int>(word >> 24));
-            ++t;
+        generator.StepEach(static_cast<std::size_t>(length), [in, out, moved](std::size_t t, std::uint32_t word) {
+            const std::size_t from = Moved && Direction < 0 ? moved[t] : t;
+            const std::size_t to = Moved && Direction > 0 ? moved[t] : t;
+            out[to] = static_cast<std::uint8_t>(in[from] + Direction * static_cast<int>(word >> 24));
         });
         return;
     }
     const std::uint32_t size = static_cast<std::uint32_t>(sets_.setSize);
-    const std::int16_t* index = sets_.setIndex.data();
-    const std::uint8_t* members = sets_.membersTwice.data();
-    generator.StepEach(static_cast<std::size_t>(length), [&](std::uint32_t word) {
-        const std::uint8_t c = in[t];
-        const int r = static_cast<int>(Ranrot::DrawFrom(word, size));
-        const int position = index[c];
-        // Every byte takes its draw; only members change.
-        if (position >= 0)
-            out[t] = Direction > 0 ? members[position + r] : members[position - r + static_cast<int>(size)];
-        else
-            out[t] = c;
-        ++t;
-    });
+    const std::int16_t* const index = sets_.setIndex.data();
+    const std::uint8_t* const members = sets_.membersTwice.data();
+    generator.StepEach(static_cast<std::size_t>(length),
+                       [in, out, moved, size, index, members](std::size_t t, std::uint32_t word) {
+                           const std::size_t from = Moved && Direction < 0 ? moved[t] : t;
+                           const std::size_t to = Moved && Direction > 0 ? moved[t] : t;
+                           const std::uint8_t c = in[from];
+                           const int r = static_cast<int>(Ranrot::DrawFrom(word, size));
+                           const int position = index[c];
+                           // Every byte takes its draw; only members change.
+                           std::uint8_t result = c;
+                           if (position >= 0)
+                               result = Direction > 0 ? members[position + r]
+                                                      : members[position - r + static_cast<int>(size)];
+                           out[to] = result;
+                       });
 }
 
 void BlockTransform::SubstituteForward(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length,
                                        int direction) const
 {
     if (direction > 0)
-        Substitute<1>(generator, in, out, length);
+        Substitute<1, false>(generator, in, out, length);
     else
-        Substitute<-1>(generator, in, out, length);
+        Substitute<-1, false>(generator, in, out, length);
+}
+
+void BlockTransform::EncryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const
+{
+    if (percentage_ > 0)
+        Substitute<1, true>(generator, in, out, length);
+    else
+        Substitute<1, false>(generator, in, out, length);
+}
+
+void BlockTransform::DecryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const
+{
+    if (percentage_ > 0)
+        Substitute<-1, true>(generator, in, out, length);
+    else
+        Substitute<-1, false>(generator, in, out, length);
 }
 
 void BlockTransform::SubstituteBackwardWithDiffusion(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out,
@@ -61,8 +80,22 @@ void BlockTransform::SubstituteBackwardWithDiffusion(Ranrot& generator, const st
 
 void BlockTransform::ChecksumSteps(Ranrot& generator, const std::uint8_t* plain, int length)
 {
-    std::uint32_t sum = 0;   // only the low 8 bits matter, so wrapping is harmless
-    for (int i = 0; i < length; ++i) sum += static_cast<std::uint32_t>(i + 1) * plain[i];
+    // Only the low 8 bits of the sum count, so 16-bit lanes that wrap give the
+    // same result, and sixteen of them let the compiler use vector registers.
+    constexpr int kLanes = 16;
+    std::uint16_t lanes[kLanes] = {};
+    std::uint16_t weights[kLanes];
+    for (int k = 0; k < kLanes; ++k) weights[k] = static_cast<std::uint16_t>(k + 1);
+    int i = 0;
+    for (; i + kLanes <= length; i += kLanes) {
+        for (int k = 0; k < kLanes; ++k) {
+            lanes[k] = static_cast<std::uint16_t>(lanes[k] + static_cast<std::uint16_t>(weights[k] * plain[i + k]));
+            weights[k] = static_cast<std::uint16_t>(weights[k] + kLanes);
+        }
+    }
+    std::uint32_t sum = 0;
+    for (int k = 0; k < kLanes; ++k) sum += lanes[k];
+    for (; i < length; ++i) sum += static_cast<std::uint32_t>(i + 1) * plain[i];
     sum &= 0xFF;
     generator.Skip(sum == 0 ? 1 : sum);
 }
@@ -71,33 +104,20 @@ void BlockTransform::SetUpPermutation(Ranrot& generator, int blockLength)
 {
     if (!dynamic_ && permutationBuilt_ && blockLength == blockSize_) return;
     if (percentage_ <= 0) return;
-    int* pool = pool_.data();
-    int* permutation = permutation_.data();
-    for (int t = 0; t < blockLength; ++t) pool[t] = t;
+    std::uint16_t* pool = pool_.data();
+    std::uint16_t* moved = moved_.data();
+    for (int t = 0; t < blockLength; ++t) pool[t] = static_cast<std::uint16_t>(t);
     permutationBuilt_ = true;
+    // Output position t takes input position permutation[t]; the first
+    // blockLength × percentage / 100 are drawn from the pool, the rest follow
+    // in the order the drawing left in it.
     const int drawn = blockLength * percentage_ / 100;
     int m = blockLength - 1;
     for (int t = 0; t < drawn; ++t) {
         const int x = static_cast<int>(generator.Draw(static_cast<std::uint32_t>(m + 1)));
-        permutation[t] = pool[x];
+        moved[pool[x]] = static_cast<std::uint16_t>(t);
         pool[x] = pool[m];
         --m;
     }
-    for (int t = drawn; t < blockLength; ++t) permutation[t] = pool[t - drawn];
-}
-
-void BlockTransform::ApplyPermutation(std::uint8_t* block, int length)
-{
-    std::uint8_t* scratch = scratch_.data();
-    const int* permutation = permutation_.data();
-    std::memcpy(scratch, block, static_cast<std::size_t>(length));
-    for (int t = 0; t < length; ++t) block[t] = scratch[permutation[t]];
-}
-
-void BlockTransform::UndoPermutation(std::uint8_t* block, int length)
-{
-    std::uint8_t* scratch = scratch_.data();
-    const int* permutation = permutation_.data();
-    std::memcpy(scratch, block, static_cast<std::size_t>(length));
-    for (int t = 0; t < length; ++t) block[permutation[t]] = scratch[t];
+    for (int t = drawn; t < blockLength; ++t) moved[pool[t - drawn]] = static_cast<std::uint16_t>(t);
 }

@@ -31,15 +31,22 @@ public:
     // one for full blocks exists already or the percentage is 0.
     void SetUpPermutation(Ranrot& generator, int blockLength);
 
-    bool Permutes() const { return percentage_ > 0; }
+    // A block of the forward pass: substitution (+1) of every byte, then, when
+    // the percentage is above 0, output position t takes the substituted byte
+    // of position permutation[t].
+    void EncryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const;
 
-    // Encrypting: out[t] = out[permutation[t]] as it was.
-    void ApplyPermutation(std::uint8_t* block, int length);
-    // Decrypting: in[permutation[t]] = in[t] as it was.
-    void UndoPermutation(std::uint8_t* block, int length);
+    // A block of the forward pass's inverse: when the percentage is above 0 the
+    // permutation is undone first (position permutation[t] takes in[t]), then
+    // the substitution (-1). Costs the same as EncryptBlock.
+    void DecryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const;
 
 private:
-    template <int Direction>
+    // Substitution over a block; with Moved, encryption writes the byte of
+    // position i to output position moved[i] and decryption reads the byte for
+    // position i from input position moved[i], so the permutation costs no
+    // pass of its own.
+    template <int Direction, bool Moved>
     void Substitute(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const;
 
     const SetTables& sets_;
@@ -47,7 +54,8 @@ private:
     int percentage_;
     bool dynamic_;
     bool permutationBuilt_ = false;
-    std::vector<std::uint8_t> scratch_;
-    std::vector<int> pool_;
-    std::vector<int> permutation_;
+    // Only the inverse of the permutation is kept: moved[permutation[t]] = t.
+    // Positions fit 16 bits (blocks hold at most 32768 bytes).
+    std::vector<std::uint16_t> pool_;
+    std::vector<std::uint16_t> moved_;
 };

@@ -32,8 +32,7 @@ void CipherPasses::Forward(PassHost& host)
         transform_.SetUpPermutation(generator, blockLength_);
         stream.PositionAt(done_);
         stream.Read(in, blockLength_);
-        transform_.SubstituteForward(generator, in, out, blockLength_, +1);
-        if (transform_.Permutes()) transform_.ApplyPermutation(out, blockLength_);
+        transform_.EncryptBlock(generator, in, out, blockLength_);
         stream.Write(out, blockLength_);
         done_ += blockLength_;
         if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, in, blockLength_);
@@ -69,8 +68,7 @@ void CipherPasses::InverseForwardBlock(Ranrot& generator, BlockStream& stream, s
     transform_.SetUpPermutation(generator, blockLength_);
     stream.PositionAt(offset);
     stream.Read(in, blockLength_);
-    if (transform_.Permutes()) transform_.UndoPermutation(in, blockLength_);
-    transform_.SubstituteForward(generator, in, out, blockLength_, -1);
+    transform_.DecryptBlock(generator, in, out, blockLength_);
     stream.Write(out, blockLength_);
     done_ += blockLength_;
 }

@@ -25,7 +25,7 @@ public:
     Ranrot& operator=(const Ranrot&) = delete;
 
     // Advances the generator by one step; the new word is Last().
-    void Step() { StepEach(1, [](std::uint32_t) {}); }
+    void Step() { StepEach(1, [](std::size_t, std::uint32_t) {}); }
 
     // One step, then Last() / 2^32 exactly: in [0, 1).
     double Random();
@@ -51,35 +51,38 @@ public:
     {
         while (count > 0) {
             const std::size_t chunk = count > (1u << 30) ? (1u << 30) : static_cast<std::size_t>(count);
-            StepEach(chunk, [](std::uint32_t) {});
+            StepEach(chunk, [](std::size_t, std::uint32_t) {});
             count -= chunk;
         }
     }
 
-    // Performs count steps and hands each new word to visit, in order. The
-    // three indices only wrap when one of them passes 0, so the steps run in
-    // stretches of min(i, j, k) + 1 without a wrap test inside a stretch.
+    // Performs count steps and hands each one's number (0 .. count - 1) and new
+    // word to visit, in order. The three indices only wrap when one of them
+    // passes 0, so the steps run in stretches of min(i, j, k) + 1 without a
+    // wrap test inside a stretch. visit is taken by value so that what it
+    // holds stays in registers while it writes bytes.
     template <class Visit>
-    void StepEach(std::size_t count, Visit&& visit)
+    void StepEach(std::size_t count, Visit visit)
     {
         std::uint32_t* const buffer = buffer_.get();
+        const std::int32_t n = n_;
         std::int32_t i = i_, j = j_, k = k_;
         std::uint32_t x = last_;
-        while (count > 0) {
-            std::size_t stretch = static_cast<std::size_t>(std::min({i, j, k})) + 1;
-            if (stretch > count) stretch = count;
-            count -= stretch;
-            for (std::size_t s = 0; s < stretch; ++s) {
+        std::size_t done = 0;
+        while (done < count) {
+            std::size_t end = done + static_cast<std::size_t>(std::min({i, j, k})) + 1;
+            if (end > count) end = count;
+            for (; done < end; ++done) {
                 x = Rotl(buffer[k], r1) + Rotl(buffer[j], r2) + Rotl(buffer[i], r3);
                 buffer[i] = x;
-                visit(x);
+                visit(done, x);
                 --k;
                 --i;
                 --j;
             }
-            if (k < 0) k = n_ - 1;
-            if (i < 0) i = n_ - 1;
-            if (j < 0) j = n_ - 1;
+            if (k < 0) k = n - 1;
+            if (i < 0) i = n - 1;
+            if (j < 0) j = n - 1;
         }
         i_ = i;
         j_ = j;
