@@ -44,6 +44,7 @@ UniqueDescriptor OpenInput(const std::string& input, std::int64_t& size)
     if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw Viginere_Errors(EngineMessages::CannotReadInput(input));
     size = static_cast<std::int64_t>(info.st_size);
+    ::posix_fadvise(file.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     return file;
 }
 

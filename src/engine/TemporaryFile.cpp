@@ -45,4 +45,8 @@ void TemporaryFile::PutInPlace(const std::string& target, const std::string& sho
     if (!ready) throw Viginere_Errors(EngineMessages::OutputNotReplaced(shownName));
     placed_ = true;
     descriptor_.Close();
+    // Make the new name itself durable; the data already is.
+    const std::string folder = FolderOf(target);
+    const UniqueDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.IsOpen()) ::fsync(directory.Get());
 }
