@@ -227,6 +227,9 @@ TEST_F(MainWindowFiles, CancelledOrEmptyChoicesSayWhy)
 
     Browse("btnEncryptBrowse", {single});
     EXPECT_TRUE(Button("btnDecrypt")->isEnabled());
+    Enter(Edit("txtOrigFile"));
+    EXPECT_EQ(Status(), "Enter output file from the decryption (or use Browse...)");
+    EXPECT_EQ(Edit("txtOrigFile")->text(), single);
     Browse("btnEncryptBrowse", {});
     EXPECT_EQ(Status(), "No files chosen!");
     EXPECT_FALSE(Button("btnDecrypt")->isEnabled());

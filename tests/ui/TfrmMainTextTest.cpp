@@ -48,6 +48,19 @@ TEST_F(MainWindowFixture, FirstEntryIntoAPaneRemovesItsPromptOnly)
     EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
 }
 
+TEST_F(MainWindowFixture, FirstEntryIntoAFileNameEmptiesBothNames)
+{
+    Start();
+    Enter(Edit("txtCryptFile"));
+    EXPECT_EQ(Edit("txtOrigFile")->text(), "");
+    EXPECT_EQ(Edit("txtCryptFile")->text(), "");
+    EXPECT_EQ(Status(), "Enter path to file to be decrypted (or use Browse...)");
+    QTest::keyClicks(Edit("txtCryptFile"), "/tmp");
+    Enter(Edit("txtOrigFile"));
+    EXPECT_EQ(Edit("txtCryptFile")->text(), "/tmp");
+    EXPECT_EQ(Status(), "Enter path to file to be encrypted (or use Browse...)");
+}
+
 TEST_F(MainWindowFixture, TextEncryptsIntoWrappedLinesAndDecryptsBackAlsoRewrapped)
 {
     Start();
