@@ -150,7 +150,9 @@ void TfrmMain::BuildControls()
     memOrig = new QPlainTextEdit(grbOrigText);
     memOrig->setObjectName("memOrig");
     memOrig->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memOrig->setFixedHeight(188);
+    // Both panes take the height the two sides leave, at least their default heights.
+    memOrig->setMinimumHeight(188);
+    memOrig->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     memOrig->setPlainText(OrigPrompt);
     origText->addWidget(memOrig);
     orig->addWidget(grbOrigText, 1);
@@ -194,7 +196,6 @@ void TfrmMain::BuildControls()
     memCrypt->setObjectName("memCrypt");
     memCrypt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memCrypt->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // Takes the height the plain side leaves, at least its default height.
     memCrypt->setMinimumHeight(146);
     memCrypt->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     memCrypt->setPlainText(CryptPrompt);

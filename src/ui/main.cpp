@@ -25,7 +25,6 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(MainTexts::ProgramName);
-    QApplication::setApplicationDisplayName(MainTexts::ProgramName);
     QApplication::setApplicationVersion(MainTexts::VersionText);
     try {
         ProgramWindows windows;
