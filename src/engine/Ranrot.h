@@ -67,13 +67,12 @@ public:
         std::uint32_t* const buffer = buffer_.get();
         const std::int32_t n = n_;
         std::int32_t i = i_, j = j_, k = k_;
-        std::uint32_t x = last_;
         std::size_t done = 0;
         while (done < count) {
             std::size_t end = done + static_cast<std::size_t>(std::min({i, j, k})) + 1;
             if (end > count) end = count;
             for (; done < end; ++done) {
-                x = Rotl(buffer[k], r1) + Rotl(buffer[j], r2) + Rotl(buffer[i], r3);
+                const std::uint32_t x = Rotl(buffer[k], r1) + Rotl(buffer[j], r2) + Rotl(buffer[i], r3);
                 buffer[i] = x;
                 visit(done, x);
                 --k;
@@ -87,7 +86,8 @@ public:
         i_ = i;
         j_ = j;
         k_ = k;
-        last_ = x;
+        // The last word written lies just above i, where i stood before its last decrement.
+        if (count > 0) last_ = buffer[i + 1 == n ? 0 : i + 1];
     }
 
     // The buffer length and the two tap offsets derived from the key length.
