@@ -148,7 +148,7 @@ void TfrmMain::RunCommandLoop(bool encrypt)
     QToolButton* button = encrypt ? btnEncrypt : btnDecrypt;
     // One run at a time: a click on a speed button or on the other command while
     // a run pumps events is refused. Neither can run without its input either.
-    if (busy || !button->isEnabled()) {
+    if (busy || !button->isEnabled() || (fileMode && chosenFiles.isEmpty())) {
         button->setChecked(false);
         return;
     }
