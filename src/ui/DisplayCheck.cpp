@@ -52,11 +52,18 @@ bool WaylandReachable(const std::string& display)
 
 std::string MissingDisplayReason()
 {
-    if (!Environment("QT_QPA_PLATFORM").empty()) return {};
-    const std::string x11 = Environment("DISPLAY");
-    const std::string wayland = Environment("WAYLAND_DISPLAY");
+    // A platform chosen by name that needs no display (offscreen, vnc, ...) is
+    // left alone; xcb and wayland need theirs.
+    const std::string platform = Environment("QT_QPA_PLATFORM");
+    const bool wantsX11 = platform.rfind("xcb", 0) == 0;
+    const bool wantsWayland = platform.rfind("wayland", 0) == 0;
+    if (!platform.empty() && !wantsX11 && !wantsWayland) return {};
+    const std::string x11 = wantsWayland ? std::string() : Environment("DISPLAY");
+    const std::string wayland = wantsX11 ? std::string() : Environment("WAYLAND_DISPLAY");
     if (x11.empty() && wayland.empty())
-        return "no display is available (DISPLAY and WAYLAND_DISPLAY are unset).";
+        return wantsX11       ? "no display is available (DISPLAY is unset)."
+               : wantsWayland ? "no display is available (WAYLAND_DISPLAY is unset)."
+                              : "no display is available (DISPLAY and WAYLAND_DISPLAY are unset).";
     if (!wayland.empty() && WaylandReachable(wayland)) return {};
     if (!x11.empty()) {
         bool checked = false;
