@@ -113,8 +113,15 @@ TEST_F(FileTransform, ChecksNameTheFileAndTouchNothing)
         {input, missingFolder + "/x",
          "You have not permission to write to the file " + missingFolder + "/0.tmp!"},
     };
+    std::vector<Case> checks(std::begin(cases), std::end(cases));
+    if (::geteuid() != 0) {   // the superuser reads every file
+        WriteFile(folder / "secret", "x");
+        ::chmod((folder / "secret").c_str(), 0);
+        checks.push_back({folder / "secret", folder / "x",
+                          "You have not permission to read the input file " + folder / "secret" + "!"});
+    }
     const std::string before = folder.Listing();
-    for (const Case& c : cases) {
+    for (const Case& c : checks) {
         for (int shift : {0, 2}) {
             EXPECT_EQ(FailureOf(FileRun(c.in, c.out, shift), true), c.message);
             EXPECT_EQ(folder.Listing(), before);

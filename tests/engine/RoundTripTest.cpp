@@ -70,3 +70,31 @@ TEST(TextRoundTripOddSettings, PercentagesOutsideTheRangeAndUnknownLevels)
         EXPECT_EQ(RunCipher(p, false), same.input);
     }
 }
+
+TEST(CipherContext, ShortKeysAreLengthenedBeforeUse)
+{
+    auto encrypt = [](const std::string& key) {
+        CipherParameters p;
+        p.key = key;
+        p.input = "The same plain text for every key";
+        return RunCipher(p, true);
+    };
+    EXPECT_EQ(encrypt("abcd"), encrypt("abcdq#k?:7"));
+    EXPECT_EQ(encrypt(""), encrypt("q#k?:7"));
+    EXPECT_NE(encrypt("abcde"), encrypt("abcdeq#k?:7"));
+}
+
+TEST(CipherContext, ATextWhoseBlockWouldEndAtAZeroByteIsRefused)
+{
+    // The 0 byte is no member of the text set, so it passes unchanged and the
+    // second 2-byte block cannot be appended whole.
+    CipherParameters p;
+    p.key = "zero";
+    p.input = std::string("ab\0cd", 5);
+    try {
+        RunCipher(p, true);
+        ADD_FAILURE() << "accepted";
+    } catch (const Viginere_Errors& error) {
+        EXPECT_EQ(error.Message(), "Could only write 0 out of 2 bytes!");
+    }
+}
