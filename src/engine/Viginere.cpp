@@ -36,7 +36,7 @@ struct Viginere::State : PassHost
           display(p.display ? window : nullptr),
           files(fileOperations ? *fileOperations : FileOperations::System()),
           key(LengthenedKey(p.key)),
-          input(p.isFile ? std::string() : p.input)
+          input(p.isFile ? std::string() : std::move(p.input))
     {
     }
 
