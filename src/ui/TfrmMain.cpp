@@ -571,6 +571,7 @@ void TfrmMain::mnuHelpHowItWorksClick()
 void TfrmMain::SetProgressRange(int minimum, int maximum)
 {
     prgBar->setRange(minimum, maximum);
+    progressClock_.invalidate();
 }
 
 int TfrmMain::ProgressMaximum() const
@@ -580,7 +581,13 @@ int TfrmMain::ProgressMaximum() const
 
 void TfrmMain::SetProgressPosition(int position)
 {
-    if (prgBar->value() != position) prgBar->setValue(position);
+    // Drawing the bar costs more than encrypting a block; it is drawn at most
+    // 25 times a second, and at once when a run starts, ends or is reset.
+    if (prgBar->value() == position) return;
+    const bool edge = position <= prgBar->minimum() || position >= prgBar->maximum();
+    if (!edge && progressClock_.isValid() && progressClock_.elapsed() < kProgressInterval) return;
+    prgBar->setValue(position);
+    progressClock_.start();
 }
 
 void TfrmMain::ProcessPendingEvents()

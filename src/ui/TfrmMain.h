@@ -8,6 +8,7 @@
 #include "keys/KeyListView.h"
 #include "settings/TSettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -234,6 +235,8 @@ private:
     qsizetype fileCursor = -1;
 
     QStringList setLoadMessages_;  // failures of the start-up set load, shown once the window is up
+    QElapsedTimer progressClock_;  // since the bar was last drawn
+    static constexpr qint64 kProgressInterval = 40;  // ms between drawings during a run
     bool activated_ = false;   // OnActivate has run
     bool ending_ = false;      // Quit or Reset All told the program to end
 };
