@@ -2,6 +2,17 @@
 
 #include "engine/BlockSize.h"
 
+namespace {
+
+constexpr std::size_t kPage = 4096;
+
+std::size_t PageMultiple(std::size_t bytes)
+{
+    return (bytes + kPage - 1) / kPage * kPage;
+}
+
+} // namespace
+
 CipherPasses::CipherPasses(std::string key, const SetTables& sets, std::int64_t size, int shift, int percentage,
                            bool dynamic)
     : key_(std::move(key)),
@@ -11,9 +22,11 @@ CipherPasses::CipherPasses(std::string key, const SetTables& sets, std::int64_t 
       blockSize_(BlockSizeFor(size)),
       lastBlock_(LastBlockIndex(size, blockSize_)),
       transform_(sets, blockSize_, percentage, dynamic),
-      inBlock_(static_cast<std::size_t>(blockSize_) + 1),
-      outBlock_(static_cast<std::size_t>(blockSize_) + 1)
+      blocks_(2 * PageMultiple(static_cast<std::size_t>(blockSize_) + 1) + kPage)
 {
+    const auto address = reinterpret_cast<std::uintptr_t>(blocks_.data());
+    inBlock_ = blocks_.data() + (kPage - address % kPage) % kPage;
+    outBlock_ = inBlock_ + PageMultiple(static_cast<std::size_t>(blockSize_) + 1);
 }
 
 void CipherPasses::Forward(PassHost& host)
@@ -22,8 +35,8 @@ void CipherPasses::Forward(PassHost& host)
     Ranrot generator(key_);
     host.GeneratorReady(true);
     BlockStream& stream = host.OpenStreams();
-    std::uint8_t* in = inBlock_.data();
-    std::uint8_t* out = outBlock_.data();
+    std::uint8_t* in = inBlock_;
+    std::uint8_t* out = outBlock_;
 
     done_ = 0;
     blockLength_ = blockSize_;
@@ -53,7 +66,7 @@ void CipherPasses::InverseForward(PassHost& host)
     while (done_ < size_) {
         if (size_ - done_ < blockSize_) blockLength_ = static_cast<int>(size_ - done_);
         InverseForwardBlock(generator, stream, done_);
-        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, outBlock_.data(), blockLength_);
+        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, outBlock_, blockLength_);
         host.BlockWritten(done_, 0);
     }
     host.CloseStreams();
@@ -63,8 +76,8 @@ void CipherPasses::InverseForward(PassHost& host)
 // the permutation, substitute back, write.
 void CipherPasses::InverseForwardBlock(Ranrot& generator, BlockStream& stream, std::int64_t offset)
 {
-    std::uint8_t* in = inBlock_.data();
-    std::uint8_t* out = outBlock_.data();
+    std::uint8_t* in = inBlock_;
+    std::uint8_t* out = outBlock_;
     transform_.SetUpPermutation(generator, blockLength_);
     stream.PositionAt(offset);
     stream.Read(in, blockLength_);
@@ -79,8 +92,8 @@ void CipherPasses::Reverse(PassHost& host)
     Ranrot generator(key_);
     host.GeneratorReady(true);
     BlockStream& stream = host.OpenStreams();
-    std::uint8_t* in = inBlock_.data();
-    std::uint8_t* out = outBlock_.data();
+    std::uint8_t* in = inBlock_;
+    std::uint8_t* out = outBlock_;
 
     // The last block first, each of its bytes shifting the stream for the ones before it.
     std::int64_t blockCounter = lastBlock_;
@@ -114,8 +127,8 @@ void CipherPasses::InverseReverse(PassHost& host)
     Ranrot generator(key_);
     host.GeneratorReady(false);
     BlockStream& stream = host.OpenStreams();
-    std::uint8_t* in = inBlock_.data();
-    std::uint8_t* out = outBlock_.data();
+    std::uint8_t* in = inBlock_;
+    std::uint8_t* out = outBlock_;
 
     // The ciphertext starts with the encrypted last block.
     blockLength_ = static_cast<int>(size_ - lastBlock_ * blockSize_);
@@ -157,7 +170,7 @@ void CipherPasses::InverseForwardBlocksReversed(PassHost& host)
         blockLength_ = blockSize_;
         InverseForwardBlock(generator, stream, offset);
         offset -= blockLength_;
-        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, outBlock_.data(), blockLength_);
+        if (ChecksumStepsOn()) BlockTransform::ChecksumSteps(generator, outBlock_, blockLength_);
         host.BlockWritten(done_, 1);
     }
     blockLength_ = static_cast<int>(size_ - lastBlock_ * blockSize_);

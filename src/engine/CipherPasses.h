@@ -32,6 +32,9 @@ public:
     // size > 0; percentage already within 0..100.
     CipherPasses(std::string key, const SetTables& sets, std::int64_t size, int shift, int percentage, bool dynamic);
 
+    CipherPasses(const CipherPasses&) = delete;
+    CipherPasses& operator=(const CipherPasses&) = delete;
+
     int BlockSize() const { return blockSize_; }
 
     void Forward(PassHost& host);                       // encryption, every level
@@ -51,8 +54,13 @@ private:
     int blockSize_;
     std::int64_t lastBlock_;
     BlockTransform transform_;
-    std::vector<std::uint8_t> inBlock_;
-    std::vector<std::uint8_t> outBlock_;
+    // Both block buffers in one allocation, each starting on a page boundary:
+    // the per-byte loop reads one and writes the other, and buffers whose
+    // addresses differ by a whole number of pages keep its loads from waiting
+    // on unrelated stores that merely share the low address bits.
+    std::vector<std::uint8_t> blocks_;
+    std::uint8_t* inBlock_;
+    std::uint8_t* outBlock_;
     int blockLength_ = 0;
     std::int64_t done_ = 0;
 };
