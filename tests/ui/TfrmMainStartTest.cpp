@@ -234,6 +234,23 @@ TEST_F(MainWindowFixture, ChoosingANicknameSetsTheKeyAndIsRemembered)
     EXPECT_EQ(Find<QComboBox>("cbxKey")->currentText(), "A Gorgeous One");
 }
 
+TEST_F(MainWindowFixture, TheKeyListIsLoadedAgainAfterTheKeysDialog)
+{
+    Start();
+    // A pair added while the dialog is open, as its Save does.
+    WhenDialogShows([this](QDialog* dialog) {
+        windows->Keys().AddPair("Fourth", "a fourth key");
+        dialog->reject();
+    });
+    QTest::mouseClick(Button("btnKey"), Qt::LeftButton);
+    auto* keys = Find<QComboBox>("cbxKey");
+    ASSERT_EQ(keys->count(), 4);
+    EXPECT_EQ(keys->itemText(3), "Fourth");
+    EXPECT_EQ(keys->currentIndex(), 3);
+    EXPECT_EQ(Main().CurrentKey(), "a fourth key");
+    EXPECT_EQ(Status(), "Key chosen by its nickname.");
+}
+
 TEST_F(MainWindowFixture, KeyIndexBeyondTheListChoosesTheFirstPair)
 {
     Start();
