@@ -511,9 +511,9 @@ void TfrmMain::mnuMainFileQuitClick()
     if (ending_) return;
     windowTop = pos().y();
     windowLeft = pos().x();
-    ending_ = true;
     settings.WriteInteger(TSettingsStore::Position, "mainTop", windowTop);
     settings.WriteInteger(TSettingsStore::Position, "mainLeft", windowLeft);
+    ending_ = true;
     Prompts().Quit();
 }
 

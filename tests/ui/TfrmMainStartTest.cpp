@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -183,6 +184,25 @@ TEST_F(MainWindowFixture, QuitByMenuButtonOrCloseBoxSavesThePosition)
         windows.reset();
         left += 40;
     }
+}
+
+TEST_F(MainWindowFixture, ASettingsFailureIsShownAndTheProgramGoesOn)
+{
+    Start();
+    {
+        QFile file(QString::fromStdString(settingsPath));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("this is no settings file\n");
+    }
+    Item("mnuMainFileQuit")->trigger();
+    EXPECT_EQ(prompts.Texts("warning"), QStringList{"Failed to set data for 'mainTop'"});
+    EXPECT_EQ(prompts.quitCount, 0);
+
+    // Once the store works again, Quit does its job.
+    QFile::remove(QString::fromStdString(settingsPath));
+    Item("mnuMainFileQuit")->trigger();
+    EXPECT_EQ(prompts.quitCount, 1);
+    EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), Main().pos().y());
 }
 
 TEST_F(MainWindowFixture, ResetAllAsksAndOnYesDeletesEverythingAndEnds)
