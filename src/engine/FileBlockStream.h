@@ -1,24 +1,38 @@
 #pragma once
 // Blocks of a file run: read from one open file at a position, written one
-// after the other to another, whole blocks at a time.
+// after the other to another. Both sides go through large buffers, so a pass
+// costs a few large system calls rather than two per block.
 #include "engine/BlockStream.h"
 #include "engine/FileOperations.h"
+#include "engine/FileReadWindow.h"
+#include "engine/FileWriteBehind.h"
+
+#include <cstddef>
+
+// The size of the read window and of the pieces written: large enough that
+// system calls cost little per byte, small enough to stay in the cache.
+constexpr std::size_t kFileBufferBytes = 1 << 20;
 
 class FileBlockStream : public BlockStream
 {
 public:
-    FileBlockStream(int readFrom, int writeTo, FileOperations& files)
-        : readFrom_(readFrom), writeTo_(writeTo), files_(files)
+    // size: the bytes read from readFrom in the pass. finishedFile: writeTo is
+    // the run's result rather than an intermediate file.
+    FileBlockStream(int readFrom, int writeTo, std::int64_t size, bool finishedFile, FileOperations& files)
+        : reader_(readFrom, size, kFileBufferBytes, files), writer_(writeTo, kFileBufferBytes, finishedFile, files)
     {
     }
 
     void PositionAt(std::int64_t offset) override { position_ = offset; }
     void Read(std::uint8_t* block, int length) override;
-    void Write(const std::uint8_t* block, int length) override;
+    void Write(const std::uint8_t* block, int length) override { writer_.Write(block, length); }
+
+    // Writes the blocks still held; at the end of a pass that succeeded. A
+    // failed pass never writes them.
+    void Flush() { writer_.Flush(); }
 
 private:
-    int readFrom_;
-    int writeTo_;
-    FileOperations& files_;
+    FileReadWindow reader_;
+    FileWriteBehind writer_;
     std::int64_t position_ = 0;
 };

@@ -57,12 +57,13 @@ struct Viginere::State : PassHost
         if (!p.isFile) return textStream;
         // The output is never written before the last pass has succeeded: each
         // pass writes a temporary file beside it.
+        // Level Full's first pass writes an intermediate file; every other pass the result.
         if (passNumber == 0) {
             first.emplace(FolderOf(target));
-            fileStream.emplace(inputFile.Get(), first->Descriptor(), files);
+            fileStream.emplace(inputFile.Get(), first->Descriptor(), size, p.shift != 2, files);
         } else {
             second.emplace(FolderOf(target));
-            fileStream.emplace(first->Descriptor(), second->Descriptor(), files);
+            fileStream.emplace(first->Descriptor(), second->Descriptor(), size, true, files);
         }
         return *fileStream;
     }
@@ -82,6 +83,7 @@ struct Viginere::State : PassHost
 
     void CloseStreams() override
     {
+        if (fileStream) fileStream->Flush();
         fileStream.reset();
         inputFile.Close();
         ++passNumber;

@@ -1,7 +1,11 @@
 // File runs: checks and messages, temporary files beside the output, and
 // that nothing is lost or left behind when a run fails.
+#include "ReferenceCipher.h"
 #include "ScratchFolder.h"
 
+#include "charsets/ActiveSetTable.h"
+
+#include "engine/FileBlockStream.h"
 #include "engine/FileOperations.h"
 #include "engine/Viginere.h"
 
@@ -64,7 +68,7 @@ public:
     std::size_t Write(int descriptor, const void* buffer, std::size_t length) override
     {
         ++writes;
-        if (writes == failingWrite) return FileOperations::Write(descriptor, buffer, 100);
+        if (writes == failingWrite) return FileOperations::Write(descriptor, buffer, writtenByFailingWrite);
         return FileOperations::Write(descriptor, buffer, length);
     }
     bool Sync(int descriptor) override { return !failSync && FileOperations::Sync(descriptor); }
@@ -78,6 +82,7 @@ public:
     int writes = 0;
     int failingRead = 0;
     int failingWrite = 0;
+    std::size_t writtenByFailingWrite = 100;
     bool failSync = false;
     std::string renamedFrom;
 };
@@ -153,21 +158,30 @@ TEST_F(FileTransform, InPlaceRunsAtEveryLevelGiveTheBytesBackAndLeaveNoTemporary
     }
 }
 
+// Files are read and written a buffer at a time; a file of two buffers and
+// three blocks takes three reads and three writes per pass.
+constexpr std::int64_t kBuffer = static_cast<std::int64_t>(kFileBufferBytes);
+constexpr std::size_t kThreeBuffersLong = 2 * kFileBufferBytes + 3 * 32768;
+
 TEST_F(FileTransform, ARunFailingHalfWayLeavesInputAndOutputAsTheyWere)
 {
-    const std::string plain = RandomBytes(100000, 1);
+    const std::string plain = RandomBytes(kThreeBuffersLong, 1);
     WriteFile(input, plain);
     WriteFile(output, "old output");
     struct Case
     {
         int shift, failingRead, failingWrite;
+        std::size_t writtenByFailingWrite;
         std::string message;
     };
+    // A failure is told in the numbers of the block it hit, not of the buffer.
     const Case cases[] = {
-        {0, 0, 2, "Could only write 100 out of 32768 bytes!"},
-        {1, 3, 0, "Could only read 16384 out of 32768 bytes!"},
-        {2, 0, 6, "Could only write 100 out of 32768 bytes!"},   // in the second pass
-        {2, 6, 0, "Could only read 16384 out of 32768 bytes!"},
+        {0, 0, 2, 100, "Could only write 100 out of 32768 bytes!"},
+        {1, 0, 1, 3 * 32768 + 100, "Could only write 100 out of 32768 bytes!"},
+        {1, 3, 0, 0, "Could only read 16384 out of 32768 bytes!"},
+        {2, 0, 6, 100, "Could only write 100 out of 32768 bytes!"},   // in the second pass
+        // The second pass reads backwards, its wanted block at the end of each read.
+        {2, 6, 0, 0, "Could only read 0 out of 32768 bytes!"},
     };
     for (const Case& c : cases) {
         for (bool encrypt : {true, false}) {
@@ -175,12 +189,30 @@ TEST_F(FileTransform, ARunFailingHalfWayLeavesInputAndOutputAsTheyWere)
                 ScriptedFiles files;
                 files.failingRead = c.failingRead;
                 files.failingWrite = c.failingWrite;
+                files.writtenByFailingWrite = c.writtenByFailingWrite;
                 EXPECT_EQ(FailureOf(FileRun(input, target, c.shift), encrypt, &files), c.message);
                 EXPECT_EQ(ReadFile(input), plain);
                 EXPECT_EQ(ReadFile(output), "old output");
                 EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
             }
         }
+    }
+}
+
+TEST_F(FileTransform, FilesLongerThanTheBuffersGiveTheModelsBytes)
+{
+    // Not a whole number of blocks, so the backward reads of level Full start
+    // off the buffers' and the blocks' boundaries.
+    const std::string plain = RandomBytes(2 * kFileBufferBytes + 100000, 4);
+    WriteFile(input, plain);
+    for (int shift : {1, 2}) {
+        const CipherParameters p = FileRun(input, output, shift);
+        RunCipher(p, true);
+        reference::Cipher model(p.key, GetActiveFlags(sfFile), shift, p.filePercentage, p.fileDynamic);
+        const std::string expected = model.Encrypt(plain);
+        ASSERT_EQ(ReadFile(output), expected) << "level " << shift;
+        RunCipher(FileRun(output, output, shift), false);
+        EXPECT_EQ(ReadFile(output), plain) << "level " << shift;
     }
 }
 
@@ -203,14 +235,15 @@ TEST_F(FileTransform, TakenTemporaryNamesAreLeftAlone)
 
 TEST_F(FileTransform, LevelFullReadsTheInputForwardAndItsCopyBackward)
 {
-    WriteFile(input, RandomBytes(100000, 3));
+    WriteFile(input, RandomBytes(kThreeBuffersLong, 3));
     ScriptedFiles files;
     Viginere context(FileRun(input, output, 2), nullptr, &files);
     context.Run(true);
     context.Finish();
+    const std::int64_t size = static_cast<std::int64_t>(kThreeBuffersLong);
     const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {
-        {0, 32768},     {32768, 32768}, {65536, 32768}, {98304, 1696},
-        {98304, 1696},  {65536, 32768}, {32768, 32768}, {0, 32768}};
+        {0, kBuffer}, {kBuffer, kBuffer}, {2 * kBuffer, size - 2 * kBuffer},
+        {size - kBuffer, kBuffer}, {size - 2 * kBuffer, kBuffer}, {0, size - 2 * kBuffer}};
     EXPECT_EQ(files.reads, expected);
 }
 
