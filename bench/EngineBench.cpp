@@ -233,24 +233,21 @@ TCharacterSet AllBytes()
     return set;
 }
 
-Timing EngineInMemory(const Options& options, const std::vector<std::uint8_t>& plain, std::vector<std::uint8_t>& a,
-                      std::vector<std::uint8_t>& b)
+void EngineInMemory(const Options& options, const SetTables& sets, const std::vector<std::uint8_t>& plain,
+                    std::vector<std::uint8_t>& a, std::vector<std::uint8_t>& b)
 {
-    const SetTables sets(AllBytes());
     MemoryRun run;
-    return Best(2, [&] {
-        CipherPasses passes(kKey, sets, static_cast<std::int64_t>(plain.size()), options.shift, options.percentage,
-                            options.dynamic);
-        run.Use(plain.data(), a.data());
-        passes.Forward(run);
-        if (options.shift == 2) {
-            run.Use(a.data(), b.data());
-            passes.Reverse(run);
-        }
-    });
+    CipherPasses passes(kKey, sets, static_cast<std::int64_t>(plain.size()), options.shift, options.percentage,
+                        options.dynamic);
+    run.Use(plain.data(), a.data());
+    passes.Forward(run);
+    if (options.shift == 2) {
+        run.Use(a.data(), b.data());
+        passes.Reverse(run);
+    }
 }
 
-Timing EngineOnFile(const Options& options, const std::string& input, const std::string& output, int runs = 3)
+void EngineOnFile(const Options& options, const std::string& input, const std::string& output)
 {
     CipherParameters parameters;
     parameters.key = kKey;
@@ -260,7 +257,37 @@ Timing EngineOnFile(const Options& options, const std::string& input, const std:
     parameters.shift = options.shift;
     parameters.filePercentage = options.percentage;
     parameters.fileDynamic = options.dynamic;
-    return Best(runs, [&] { RunCipher(parameters, true); });
+    RunCipher(parameters, true);
+}
+
+// Other programs share this machine's two cores, and how much they slow a
+// loop changes by the second. So every engine measurement alternates with the
+// bare loop, and each is compared with the bare loop measured beside it.
+struct Paired
+{
+    Timing engine;
+    Timing bare;
+};
+
+std::string BareBeside(const Paired& p, double bytes)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, " (bare %.0f)", bytes / kMiB / p.bare.cpu);
+    return text;
+}
+
+Paired MeasureBesideBareLoop(int runs, const std::function<void()>& bareRun, const std::function<void()>& engineRun)
+{
+    Paired best;
+    for (int run = 0; run < runs; ++run) {
+        const Timing bare = Measure(bareRun);
+        const Timing engine = Measure(engineRun);
+        best.bare.wall = std::min(best.bare.wall, bare.wall);
+        best.bare.cpu = std::min(best.bare.cpu, bare.cpu);
+        best.engine.wall = std::min(best.engine.wall, engine.wall);
+        best.engine.cpu = std::min(best.engine.cpu, engine.cpu);
+    }
+    return best;
 }
 
 struct ChildRun
@@ -297,17 +324,6 @@ ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& 
     result.peakKiB = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
-}
-
-ChildRun BestChild(int runs, const std::vector<std::string>& arguments, const std::string& settingsPath = {})
-{
-    ChildRun best;
-    for (int run = 0; run < runs; ++run) {
-        const ChildRun one = RunChild(arguments, settingsPath);
-        if (one.status != 0) return one;
-        if (one.time.wall < best.time.wall) best = one;
-    }
-    return best;
 }
 
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
@@ -428,58 +444,66 @@ int main()
 
     PrintHeader("Bare loop (Step + Draw(256) + substitution)");
     BareLoop bare;
-    const Timing bareTime = Best(5, [&] { bare.RunStretches(plain.data(), a.data(), size); });
-    const double bareRate = Rate(bytes, bareTime.cpu);
-    const double halfBare = bareRate / 2;
-    PrintRow("fast form (stretches between wraps)", bareTime, bytes);
-    const Timing everyStep = Best(2, [&] { bare.RunTestingEveryStep(plain.data(), a.data(), size); });
-    PrintRow("wrap test on every step", everyStep, bytes, Ratio(Rate(bytes, everyStep.cpu) / bareRate, "fast (CPU)"));
+    const auto bareRun = [&] { bare.RunStretches(plain.data(), a.data(), size); };
+    const Paired loops = MeasureBesideBareLoop(
+        3, bareRun, [&] { bare.RunTestingEveryStep(plain.data(), a.data(), size); });
+    PrintRow("fast form (stretches between wraps)", loops.bare, bytes);
+    PrintRow("wrap test on every step", loops.engine, bytes, Ratio(loops.bare.cpu / loops.engine.cpu, "fast"));
 
-    PrintHeader("Engine in memory (CPU time against the bare loop's fast form)");
-    double memoryRates[std::size(kOptionRows)];
+    // CPU time: the engine's own work, least disturbed by the other programs.
+    const auto cpuRatio = [](const Paired& p) { return p.bare.cpu / p.engine.cpu; };
+    const SetTables allBytes(AllBytes());
+    PrintHeader("Engine in memory (CPU time, against the bare loop measured beside it)");
+    double memoryRatio[std::size(kOptionRows)];
     for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
-        const Timing time = EngineInMemory(kOptionRows[row], plain, a, b);
-        memoryRates[row] = Rate(bytes, time.cpu);
-        PrintRow(kOptionRows[row].name, time, bytes, Ratio(memoryRates[row] / bareRate, "bare"));
+        const Paired p = MeasureBesideBareLoop(2, bareRun, [&] { EngineInMemory(kOptionRows[row], allBytes, plain, a, b); });
+        memoryRatio[row] = cpuRatio(p);
+        PrintRow(kOptionRows[row].name, p.engine, bytes, Ratio(memoryRatio[row], "bare") + BareBeside(p, bytes));
     }
 
     // The input is on disk and in the page cache before the first timed run,
     // so no run pays for writing it back.
     WriteBytes(input, plain);
     FsyncFile(input);
-    EngineOnFile(kOptionRows[0], input, output, 1);
-    PrintHeader("Engine on a file in /tmp, file to file, output flushed to disk (CPU time against the bare loop)");
-    double fileRates[std::size(kOptionRows)];
+    EngineOnFile(kOptionRows[0], input, output);
+    PrintHeader("Engine on a file in /tmp, file to file, output flushed to disk (CPU time, against the bare loop)");
+    double fileRatio[std::size(kOptionRows)];
     for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
-        const Timing time = EngineOnFile(kOptionRows[row], input, output);
-        fileRates[row] = Rate(bytes, time.cpu);
-        PrintRow(kOptionRows[row].name, time, bytes,
-                 Ratio(fileRates[row] / bareRate, "bare") + " (wall " + Ratio(Rate(bytes, time.wall) / bareRate, "bare") + ")");
+        const Paired p = MeasureBesideBareLoop(2, bareRun, [&] { EngineOnFile(kOptionRows[row], input, output); });
+        fileRatio[row] = cpuRatio(p);
+        PrintRow(kOptionRows[row].name, p.engine, bytes,
+                 Ratio(fileRatio[row], "bare") + BareBeside(p, bytes) + ", wall " + Ratio(p.bare.wall / p.engine.wall, "bare"));
     }
 
-    PrintHeader("The same file through whole programs (wall clock of the process)");
-    const ChildRun cli = BestChild(2, {CINDRAL_CLI_PATH, "encrypt", "--key-file", keyFile, input, "-o", output},
-                                   settingsPath);
+    PrintHeader("The same file through whole programs, taken in turns (wall clock of the process)");
     const std::string opensslOut = scratch / "openssl.bin";
+    const std::vector<std::string> cliCommand = {CINDRAL_CLI_PATH, "encrypt", "--key-file", keyFile, input, "-o", output};
     const std::vector<std::string> opensslCommand = {"openssl", "enc", "-aes-256-ctr", "-pbkdf2", "-pass",
                                                      "file:" + passFile, "-in", input, "-out", opensslOut};
-    const ChildRun openssl = BestChild(2, opensslCommand);
-    ChildRun opensslSynced;
-    opensslSynced.time = Best(2, [&] {
-        opensslSynced.status = RunChild(opensslCommand).status;
-        FsyncFile(opensslOut);
-    });
-    const ChildRun copy = BestChild(2, {"cp", input, scratch / "copy.bin"});
+    ChildRun cli, openssl, opensslSynced, copy;
+    for (int run = 0; run < 3; ++run) {
+        const auto keepBest = [](ChildRun& best, const ChildRun& one) {
+            if (one.status != 0 || one.time.wall < best.time.wall) best = one;
+        };
+        keepBest(cli, RunChild(cliCommand, settingsPath));
+        keepBest(openssl, RunChild(opensslCommand));
+        ChildRun synced;
+        synced.time = Measure([&] {
+            synced.status = RunChild(opensslCommand).status;
+            FsyncFile(opensslOut);
+        });
+        keepBest(opensslSynced, synced);
+        keepBest(copy, RunChild({"cp", input, scratch / "copy.bin"}));
+    }
     if (cli.status != 0 || openssl.status != 0 || opensslSynced.status != 0 || copy.status != 0) {
         std::fprintf(stderr, "A child run failed: cindral-cli %d, openssl %d, cp %d\n", cli.status, openssl.status,
                      copy.status);
         return 1;
     }
-    const double cliRate = Rate(bytes, cli.time.wall);
-    const double opensslRate = Rate(bytes, openssl.time.wall);
-    const double opensslSyncedRate = Rate(bytes, opensslSynced.time.wall);
+    const double cliRatio = openssl.time.wall / cli.time.wall;
+    const double cliSyncedRatio = opensslSynced.time.wall / cli.time.wall;
     PrintRow("cindral-cli encrypt (Some, 10 %, static)", cli.time, bytes,
-             Ratio(cliRate / opensslRate, "openssl") + ", " + Ratio(cliRate / opensslSyncedRate, "openssl+fsync")
+             Ratio(cliRatio, "openssl") + ", " + Ratio(cliSyncedRatio, "openssl+fsync")
                  + "; CPU " + Ratio(openssl.time.cpu / cli.time.cpu, "openssl"));
     PrintRow("openssl enc -aes-256-ctr", openssl.time, bytes);
     PrintRow("openssl enc -aes-256-ctr, then fsync", opensslSynced.time, bytes);
@@ -497,19 +521,16 @@ int main()
                 peak.time.wall, peak.time.cpu);
 
     std::printf("\nTargets (load average now %.1f)\n", LoadAverage());
-    std::printf("  (CPU time for the engine and the bare loop)\n");
-    std::printf("  None, 0 %%, all bytes >= 0.85 of the bare loop:  memory %.2f, file %.2f  %s\n",
-                memoryRates[0] / bareRate, fileRates[0] / bareRate,
-                Verdict(std::min(memoryRates[0], fileRates[0]) >= 0.85 * bareRate));
-    std::printf("  default file options >= 0.75 of the bare loop: memory %.2f, file %.2f  %s\n",
-                memoryRates[4] / bareRate, fileRates[4] / bareRate,
-                Verdict(std::min(memoryRates[4], fileRates[4]) >= 0.75 * bareRate));
+    std::printf("  (engine against the bare loop by CPU time; whole programs by wall clock)\n");
+    std::printf("  None, 0 %%, all bytes >= 0.85 of the bare loop:  memory %.2f, file %.2f  %s\n", memoryRatio[0],
+                fileRatio[0], Verdict(std::min(memoryRatio[0], fileRatio[0]) >= 0.85));
+    std::printf("  default file options >= 0.75 of the bare loop: memory %.2f, file %.2f  %s\n", memoryRatio[4],
+                fileRatio[4], Verdict(std::min(memoryRatio[4], fileRatio[4]) >= 0.75));
     std::printf("  Full >= 0.75 of half the bare loop:            0 %%: memory %.2f, file %.2f; 10 %%: memory %.2f, file %.2f  %s\n",
-                memoryRates[2] / halfBare, fileRates[2] / halfBare, memoryRates[5] / halfBare, fileRates[5] / halfBare,
-                Verdict(std::min({memoryRates[2], fileRates[2], memoryRates[5], fileRates[5]}) >= 0.75 * halfBare));
+                2 * memoryRatio[2], 2 * fileRatio[2], 2 * memoryRatio[5], 2 * fileRatio[5],
+                Verdict(2 * std::min({memoryRatio[2], fileRatio[2], memoryRatio[5], fileRatio[5]}) >= 0.75));
     std::printf("  cindral-cli file to file >= openssl (wall):    %.2f (%.2f against openssl+fsync; CPU %.2f)  %s\n",
-                cliRate / opensslRate, cliRate / opensslSyncedRate, openssl.time.cpu / cli.time.cpu,
-                Verdict(cliRate >= opensslRate));
+                cliRatio, cliSyncedRatio, openssl.time.cpu / cli.time.cpu, Verdict(cliRatio >= 1));
     std::printf("  peak memory < 16 MiB for a %zu MiB file:      %.1f MiB  %s\n", peakMib, peak.peakKiB / 1024.0,
                 Verdict(peak.peakKiB < 16 * 1024));
     return 0;
