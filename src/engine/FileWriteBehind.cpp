@@ -31,7 +31,9 @@ void FileWriteBehind::Write(const std::uint8_t* block, int length)
 
 void FileWriteBehind::Flush()
 {
-    if (!failed_ && held_ > 0) WriteHeldBlocks();
+    if (failed_) return;
+    if (held_ > 0) WriteHeldBlocks();
+    if (writeback_) writeback_->Finished(written_);
 }
 
 void FileWriteBehind::WriteHeldBlocks()

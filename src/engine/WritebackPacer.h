@@ -14,6 +14,9 @@ public:
     // The file now holds written bytes, written from its start on.
     void Written(std::int64_t written);
 
+    // All is written: sends off what has not been sent yet.
+    void Finished(std::int64_t written);
+
 private:
     int descriptor_;
     std::int64_t sentUpTo_ = 0;       // the end of the part sent off last
