@@ -456,7 +456,7 @@ int main()
     PrintHeader("Engine in memory (CPU time, against the bare loop measured beside it)");
     double memoryRatio[std::size(kOptionRows)];
     for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
-        const Paired p = MeasureBesideBareLoop(2, bareRun, [&] { EngineInMemory(kOptionRows[row], allBytes, plain, a, b); });
+        const Paired p = MeasureBesideBareLoop(3, bareRun, [&] { EngineInMemory(kOptionRows[row], allBytes, plain, a, b); });
         memoryRatio[row] = cpuRatio(p);
         PrintRow(kOptionRows[row].name, p.engine, bytes, Ratio(memoryRatio[row], "bare") + BareBeside(p, bytes));
     }
@@ -469,7 +469,7 @@ int main()
     PrintHeader("Engine on a file in /tmp, file to file, output flushed to disk (CPU time, against the bare loop)");
     double fileRatio[std::size(kOptionRows)];
     for (std::size_t row = 0; row < std::size(kOptionRows); ++row) {
-        const Paired p = MeasureBesideBareLoop(2, bareRun, [&] { EngineOnFile(kOptionRows[row], input, output); });
+        const Paired p = MeasureBesideBareLoop(3, bareRun, [&] { EngineOnFile(kOptionRows[row], input, output); });
         fileRatio[row] = cpuRatio(p);
         PrintRow(kOptionRows[row].name, p.engine, bytes,
                  Ratio(fileRatio[row], "bare") + BareBeside(p, bytes) + ", wall " + Ratio(p.bare.wall / p.engine.wall, "bare"));
