@@ -10,8 +10,10 @@
 #include <cstddef>
 
 // The size of the read window and of the pieces written: large enough that
-// system calls cost little per byte, small enough to stay in the cache.
-constexpr std::size_t kFileBufferBytes = 1 << 20;
+// system calls cost little per byte, small enough that both buffers stay in
+// the processor's cache while the blocks are copied in and out (measured:
+// 256 KiB runs a few per cent faster than 1 MiB, 4 MiB a fifth slower).
+constexpr std::size_t kFileBufferBytes = 256 << 10;
 
 class FileBlockStream : public BlockStream
 {
