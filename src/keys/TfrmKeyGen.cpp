@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,7 +90,9 @@ void TfrmKeyGen::BuildControls()
     btnStart = MakeButton("btnStart", "&Start Generator", this);
     btnStop = MakeButton("btnStop", "&Get Key", this);
     bitOk = MakeButton("bitOk", "OK", this);
+    bitOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     bitCancel = MakeButton("bitCancel", "Cancel", this);
+    bitCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
     gbxCursor = new QGroupBox("Frame for the mouse pointer to be moved over", this);
     gbxCursor->setObjectName("gbxCursor");
@@ -164,6 +167,8 @@ void TfrmKeyGen::BuildControls()
 
     connect(txtNrChar, &QLineEdit::textChanged, this, [this] { txtNrCharChange(); });
     connect(lbxNames, &QListWidget::currentRowChanged, this, [this] { lbxNamesClick(); });
+    // A click on the set already chosen drops a shown key as well.
+    connect(lbxNames, &QListWidget::itemClicked, this, [this] { lbxNamesClick(); });
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnStop, &QPushButton::clicked, this, [this] { btnStopClick(); });
     connect(bitOk, &QPushButton::clicked, this, [this] { bitOkClick(); });
@@ -309,10 +314,13 @@ void TfrmKeyGen::btnStopClick()
             txtKey->setText(FieldTextOf(key));
             ShowStatus(GeneratedText);
         } catch (const Viginere_Errors& error) {
-            ShowStatus(QString::fromStdString(error.Message()));
+            txtKey->clear();
+            ShowStatus(FieldTextOf(error.Message()));
         } catch (const Ranrot_Errors& error) {
-            ShowStatus(QString::fromStdString(error.Message()));
+            txtKey->clear();
+            ShowStatus(FieldTextOf(error.Message()));
         } catch (...) {
+            txtKey->clear();
             ShowStatus(InternalErrorText);
         }
     }

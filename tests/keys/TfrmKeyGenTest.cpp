@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -162,6 +163,22 @@ TEST_F(TfrmKeyGenTest, GeneratesAKeyOfDigitsFromTheMouseMovements)
     EXPECT_EQ(dialog->TakeAcceptedKey(), key.toStdString());
     EXPECT_EQ(dialog->TakeAcceptedKey(), std::nullopt) << "handed over once";
     EXPECT_EQ(store.ReadString(TSettingsStore::Keys, "TempKey", "<none>"), "<none>") << "the key never goes to the store";
+}
+
+TEST_F(TfrmKeyGenTest, ClickingTheChosenSetAgainDropsTheShownKey)
+{
+    StartWith(1, 5);
+    MoveMouse(5);
+    Button("btnStop")->click();
+    ASSERT_EQ(Find<QLineEdit>("txtKey")->text().size(), 5);
+
+    QListWidget* names = Find<QListWidget>("lbxNames");
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, {}, names->visualItemRect(names->item(1)).center());
+    EXPECT_EQ(names->currentRow(), 1);
+    EXPECT_TRUE(Find<QLineEdit>("txtKey")->text().isEmpty());
+    EXPECT_TRUE(Status().isEmpty());
+    EXPECT_TRUE(Button("btnStart")->isDefault());
+    EXPECT_FALSE(Button("bitOk")->isDefault());
 }
 
 TEST_F(TfrmKeyGenTest, PutsTheTextSetBackOnEveryWayOut)
