@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,6 +163,8 @@ TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
                 [this, edit] { StepPercentage(edit, 1); });
         connect(upDown->findChild<QToolButton*>(QStringLiteral("down")), &QToolButton::clicked, this,
                 [this, edit] { StepPercentage(edit, -1); });
+        // The up and down keys in the field step it like the arrows beside it.
+        edit->installEventFilter(this);
     }
     for (QRadioButton* radio : {rbtText1_, rbtText2_, rbtFile1_, rbtFile2_})
         connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
@@ -176,6 +179,18 @@ void TfrmPerm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormActivate();
+}
+
+bool TfrmPerm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == txtText_ || watched == txtFile_) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            StepPercentage(static_cast<QLineEdit*>(watched), key == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmPerm::FormActivate()

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -103,6 +104,15 @@ TEST_F(TfrmPermTest, ArrowsStepByOneWithoutLeavingZeroToHundred)
     Edit("txtFile")->setText("7xyz");
     Arrow("udwFile", "up")->click();
     EXPECT_EQ(Edit("txtFile")->text(), "8");
+
+    // The up and down keys in a field step it the same way.
+    QTest::keyClick(Edit("txtFile"), Qt::Key_Up);
+    EXPECT_EQ(Edit("txtFile")->text(), "9");
+    Edit("txtText")->setText("100");
+    QTest::keyClick(Edit("txtText"), Qt::Key_Up);
+    EXPECT_EQ(Edit("txtText")->text(), "100");
+    QTest::keyClick(Edit("txtText"), Qt::Key_Down);
+    EXPECT_EQ(Edit("txtText")->text(), "99");
 }
 
 TEST_F(TfrmPermTest, StatusWarnsForEachNonDefaultChoice)
