@@ -47,7 +47,8 @@ public:
     }
     QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& folder) override
     {
-        return QFileDialog::getOpenFileNames(parent, caption, folder);
+        // One filter for all files; "*.*" would leave out names without a dot here.
+        return QFileDialog::getOpenFileNames(parent, caption, folder, QStringLiteral("All Files (*)"));
     }
     void Quit() override { QApplication::quit(); }
 };
