@@ -13,6 +13,7 @@
 #include "ui/MainTexts.h"
 #include "ui/PaneText.h"
 #include "ui/ProgramIcons.h"
+#include "ui/StatusLine.h"
 #include "ui/TfrmAbout.h"
 #include "ui/UserPrompts.h"
 
@@ -232,14 +233,8 @@ void TfrmMain::BuildControls()
     stbStatus->setObjectName("stbStatus");
     stbStatus->setSizeGripEnabled(false);
     stbStatus->setFixedHeight(23);
-    statusPanel = new QLabel(stbStatus);
+    statusPanel = new StatusLine(stbStatus);
     statusPanel->setObjectName("stbStatusPanel");
-    QFont bold = statusPanel->font();
-    bold.setBold(true);
-    statusPanel->setFont(bold);
-    // A long notice must not widen the fixed window.
-    statusPanel->setMinimumWidth(1);
-    statusPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     stbStatus->addWidget(statusPanel, 1);
     setStatusBar(stbStatus);
 
@@ -440,9 +435,7 @@ void TfrmMain::ShowOptionsNotice(bool welcome)
 
 void TfrmMain::ShowStatus(const QString& text)
 {
-    statusPanel->setText(text);
-    // The line is as wide as the fixed window; the whole text stays readable.
-    statusPanel->setToolTip(text);
+    statusPanel->ShowText(text);
 }
 
 void TfrmMain::ShowStatus(const char* text)

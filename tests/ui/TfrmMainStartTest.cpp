@@ -2,6 +2,8 @@
 // Reset All, the key choice and Help Topics of the main window.
 #include "MainWindowFixture.h"
 
+#include "ui/StatusLine.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,12 @@ TEST_F(MainWindowFixture, FirstStartShowsWelcomeDefaultsAndDisabledCommands)
     Start();
     EXPECT_EQ(Main().windowTitle(), "Cindral");
     EXPECT_EQ(Status(), Welcome);
+    // The welcome text is longer than the fixed window is wide: it is shown cut
+    // with an ellipsis, not clipped, and whole as the line's tooltip.
+    auto* line = Find<StatusLine>("stbStatusPanel");
+    EXPECT_EQ(line->toolTip(), Welcome);
+    EXPECT_TRUE(line->DisplayedText().endsWith(QChar(0x2026)));
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->DisplayedText()), line->contentsRect().width());
     EXPECT_EQ(Main().pos(), QPoint(100, 50));
     EXPECT_EQ(Find<QGroupBox>("grbOrigFile")->title(), "Plain Files");
     EXPECT_EQ(Find<QGroupBox>("grbCryptFile")->title(), "Encrypted Files");
