@@ -35,6 +35,7 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class QWidget;
+class StatusLine;
 
 enum TCommandSide { csEncrypt, csDecrypt, csKeys };
 
@@ -130,8 +131,10 @@ private:
     void mnuMainFileEncryptClick();
     void mnuMainFileDecryptClick();
     void RunCommandLoop(bool encrypt);
-    bool RunCommand(bool encrypt);
-    void ReportResult(bool encrypt);
+    // A command keeps the mode and the files it started with: a pane typed into
+    // while it runs switches the window to text mode, not the run.
+    bool RunCommand(bool encrypt, bool onFiles);
+    void ReportResult(bool encrypt, bool onFiles, bool singleFile);
     void memOrigChange();
     void memCryptChange();
     void BrowseForFiles(bool encrypt);
@@ -192,7 +195,7 @@ private:
     QLineEdit* txtCryptFile = nullptr;
     QProgressBar* prgBar = nullptr;
     QStatusBar* stbStatus = nullptr;
-    QLabel* statusPanel = nullptr;
+    StatusLine* statusPanel = nullptr;
 
     QAction* mnuMainFileKeys = nullptr;
     QAction* mnuMainFileEncrypt = nullptr;

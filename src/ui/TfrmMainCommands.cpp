@@ -154,10 +154,12 @@ void TfrmMain::RunCommandLoop(bool encrypt)
     }
     statusPromptsOn = false;
     bool ok = true;
-    if (fileMode) {
-        // The list may be rebuilt by a Browse command while a run pumps events;
-        // the batch goes on with the files it started with.
-        const QStringList files = chosenFiles;
+    // The list may be rebuilt by a Browse command, and the mode changed by typing
+    // into a pane, while a run pumps events; the command goes on with the mode
+    // and the files it started with.
+    const bool onFiles = fileMode;
+    const QStringList files = chosenFiles;
+    if (onFiles) {
         for (fileCursor = 0; fileCursor < files.size(); ++fileCursor) {
             const QString& path = files[fileCursor];
             if (files.size() > 1) {
@@ -165,20 +167,20 @@ void TfrmMain::RunCommandLoop(bool encrypt)
                 SetEditText(txtCryptFile, path);
             }
             item->setEnabled(false);
-            ok = RunCommand(encrypt) && ok;
+            ok = RunCommand(encrypt, true) && ok;
             button->setChecked(false);
         }
         fileCursor = -1;
     } else {
         item->setEnabled(false);
-        ok = RunCommand(encrypt);
+        ok = RunCommand(encrypt, false);
         button->setChecked(false);
     }
-    if (ok) ReportResult(encrypt);
+    if (ok) ReportResult(encrypt, onFiles, files.size() == 1);
     statusPromptsOn = true;
 }
 
-bool TfrmMain::RunCommand(bool encrypt)
+bool TfrmMain::RunCommand(bool encrypt, bool onFiles)
 {
     bool success = false;
     {
@@ -196,16 +198,15 @@ bool TfrmMain::RunCommand(bool encrypt)
             editButtons[i]->setEnabled(false);
         }
         origPromptShown = cryptPromptShown = origFilePromptShown = cryptFilePromptShown = false;
-        const bool runOnFiles = fileMode;
 
         std::string result;
         try {
             CipherParameters parameters;
             parameters.key = currentKey;
-            parameters.isFile = fileMode;
+            parameters.isFile = onFiles;
             parameters.display = true;
             std::optional<std::string> input;
-            if (fileMode) {
+            if (onFiles) {
                 input = PathBytes((encrypt ? txtOrigFile : txtCryptFile)->text());
                 parameters.output = PathBytes((encrypt ? txtCryptFile : txtOrigFile)->text());
             } else {
@@ -214,7 +215,7 @@ bool TfrmMain::RunCommand(bool encrypt)
                 if (!input) throw TextRefused{NoTextByte + offending + "\n" + NoTextByteAdvice};
             }
             parameters.input = *input;
-            parameters.shift = fileMode ? settings.ReadInteger(TSettingsStore::Shift, "FileShift", 1)
+            parameters.shift = onFiles ? settings.ReadInteger(TSettingsStore::Shift, "FileShift", 1)
                                         : settings.ReadInteger(TSettingsStore::Shift, "TextShift", 0);
             textPercentage = settings.ReadInteger(TSettingsStore::Permutation, "TextPercentage", 25);
             filePercentage = settings.ReadInteger(TSettingsStore::Permutation, "FilePercentage", 10);
@@ -244,7 +245,7 @@ bool TfrmMain::RunCommand(bool encrypt)
         }
 
         if (!success) ShowStatus(encrypt ? EncryptionFailed : DecryptionFailed);
-        if (success && !runOnFiles) {
+        if (success && !onFiles) {
             if (encrypt)
                 SetPaneText(memCrypt, ProgramTextToPane(WrapCipherText(result)));
             else
@@ -263,10 +264,10 @@ bool TfrmMain::RunCommand(bool encrypt)
     return success;
 }
 
-void TfrmMain::ReportResult(bool encrypt)
+void TfrmMain::ReportResult(bool encrypt, bool onFiles, bool singleFile)
 {
-    const QString word = chosenFiles.size() == 1 ? "file is" : "files are";
-    if (fileMode) {
+    const QString word = singleFile ? "file is" : "files are";
+    if (onFiles) {
         SetCommandState(csEncrypt, false);
         SetCommandState(csDecrypt, false);
         ShowStatus("The " + word + (encrypt ? " encrypted (locked)." : " decrypted (unlocked)."));
@@ -358,6 +359,10 @@ void TfrmMain::BrowseForFiles(bool encrypt)
             txtCryptFile->setEnabled(false);
             SetEditText(txtOrigFile, names);
             SetEditText(txtCryptFile, names);
+            // The panes may have been empty already, so their handlers did not
+            // run: the other command, enabled by an earlier choice, must not
+            // run on the batch.
+            SetCommandState(encrypt ? csDecrypt : csEncrypt, false);
             SetCommandState(side, true);
             ShowStatus(QString(encrypt ? ReadyToEncryptFiles : ReadyToDecryptFiles) + InputsOverwritten);
         }

@@ -159,6 +159,9 @@ TEST_F(MainWindowFiles, BatchEncryptsInPlaceLeavingReadOnlyFilesOut)
     }
     QFile::setPermissions(paths[2], QFileDevice::ReadOwner | QFileDevice::ReadGroup);
     Start();
+    // An earlier single choice for decryption leaves no Decrypt behind for the batch.
+    Browse("btnEncryptBrowse", {paths[0]});
+    ASSERT_TRUE(Button("btnDecrypt")->isEnabled());
 
     Browse("btnOrigBrowse", paths);
     EXPECT_EQ(Main().ChosenFiles(), (QStringList{paths[0], paths[1], paths[3]}));
@@ -214,6 +217,37 @@ TEST_F(MainWindowFiles, BatchGoesOnAfterAFailedFile)
     EXPECT_NE(Status(), "The files are encrypted (locked).");
     EXPECT_FALSE(Main().Busy());
     EXPECT_TRUE(Button("btnKey")->isEnabled());
+}
+
+TEST_F(MainWindowFiles, ABatchKeepsToItsFilesWhenAPaneIsTypedIntoMeanwhile)
+{
+    QStringList paths;
+    QList<QByteArray> originals;
+    for (int i = 0; i < 3; ++i) {
+        paths << FilePath(QString("g%1.dat").arg(i));
+        originals << Sample(i + 2);
+        Write(paths.back(), originals.back());
+    }
+    Start();
+    Browse("btnOrigBrowse", paths);
+
+    // Typed while the first file runs: the window turns to text mode, the batch
+    // goes on with its files.
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        typed = true;
+        Pane("memOrig")->setPlainText("typed meanwhile");
+    });
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    ASSERT_TRUE(typed);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Contents(paths[i]).size(), originals[i].size());
+        EXPECT_NE(Contents(paths[i]), originals[i]) << i;
+    }
+    EXPECT_EQ(Status(), "The files are encrypted (locked).");
+    EXPECT_EQ(Pane("memOrig")->toPlainText(), "typed meanwhile");
+    EXPECT_EQ(Pane("memCrypt")->toPlainText(), "");
+    EXPECT_TRUE(prompts.Texts("warning").isEmpty());
 }
 
 TEST_F(MainWindowFiles, CancelledOrEmptyChoicesSayWhy)
