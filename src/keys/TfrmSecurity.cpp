@@ -85,6 +85,8 @@ const char* const TruncatingText = "Truncating the Key...";
 const char* const TruncatedText = "The Key is truncated to its maximum size.";
 const char* const PasswordCaption = "Password";
 const char* const PasswordPrompt = "Enter a password to encrypt the nicknames && keys";
+const char* const PasswordAgainPrompt = "Enter the same password again";
+const char* const PasswordsDifferMessage = "The two passwords differ, so no password was chosen.";
 const int PasswordMaxLength = 255;
 const char* const InformationCaption = "Information";
 const char* const NoPasswordMessage = "No Password was chosen";
@@ -533,17 +535,34 @@ void TfrmSecurity::cbxPasswordClick()
 void TfrmSecurity::SetPassword()
 {
     keyStore_.SetEnteredPassword(std::string());
-    QString answer;
-    if (!Prompts().InputText(this, PasswordCaption, PasswordPrompt, answer)) {
+    const auto noPassword = [this] {
         SetPasswordBox(false);
         Prompts().CaptionedInformation(this, InformationCaption, NoPasswordMessage);
+    };
+    // The password is typed hidden, so it is asked twice: a typing error would
+    // otherwise lock the pairs under a password nobody knows.
+    QString answer;
+    if (!Prompts().InputSecret(this, PasswordCaption, PasswordPrompt, answer)) {
+        noPassword();
         ShowStatus(NoPasswordText);
         return;
     }
     answer.truncate(PasswordMaxLength);
     if (answer.isEmpty()) {
+        noPassword();
+        return;
+    }
+    QString again;
+    if (!Prompts().InputSecret(this, PasswordCaption, PasswordAgainPrompt, again)) {
+        noPassword();
+        ShowStatus(NoPasswordText);
+        return;
+    }
+    again.truncate(PasswordMaxLength);
+    if (again != answer) {
         SetPasswordBox(false);
-        Prompts().CaptionedInformation(this, InformationCaption, NoPasswordMessage);
+        Prompts().Warning(this, PasswordsDifferMessage);
+        ShowStatus(NoPasswordText);
         return;
     }
     QString warning;

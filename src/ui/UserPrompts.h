@@ -35,6 +35,11 @@ public:
     }
     // A one-line input box; returns false when cancelled.
     virtual bool InputText(QWidget* parent, const QString& caption, const QString& prompt, QString& value) = 0;
+    // The same input box with the typed text hidden, for a password.
+    virtual bool InputSecret(QWidget* parent, const QString& caption, const QString& prompt, QString& value)
+    {
+        return InputText(parent, caption, prompt, value);
+    }
     // The system file-open dialog with multiple selection; empty when cancelled.
     virtual QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& folder) = 0;
     // Ends the program (after Quit or Reset All).

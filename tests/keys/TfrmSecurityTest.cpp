@@ -257,9 +257,19 @@ TEST_F(TfrmSecurityTest, SetsAndRemovesThePassword)
     EXPECT_FALSE(store.ReadBool(TSettingsStore::Keys, "Password", false));
     EXPECT_EQ(Stored("NickName_0"), "Bad Example");
 
+    // Typed twice differently: no password.
+    prompts.shown.clear();
+    prompts.inputAnswers = {QString("pw"), QString("pq")};
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(prompts.Texts("warning"), QStringList{"The two passwords differ, so no password was chosen."});
+    EXPECT_EQ(Status(), "No Password was chosen.");
+    EXPECT_FALSE(store.ReadBool(TSettingsStore::Keys, "Password", false));
+    EXPECT_EQ(Stored("NickName_0"), "Bad Example");
+
     // A password: the pairs are stored encrypted, of the same lengths.
     prompts.shown.clear();
-    prompts.inputAnswers = {QString("pw")};
+    prompts.inputAnswers = {QString("pw"), QString("pw")};
     box->click();
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(store.ReadBool(TSettingsStore::Keys, "Password", false));
