@@ -45,6 +45,13 @@ public:
         if (ok) value = entered;
         return ok;
     }
+    bool InputSecret(QWidget* parent, const QString& caption, const QString& prompt, QString& value) override
+    {
+        bool ok = false;
+        const QString entered = QInputDialog::getText(parent, caption, prompt, QLineEdit::Password, value, &ok);
+        if (ok) value = entered;
+        return ok;
+    }
     QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& folder) override
     {
         // One filter for all files; "*.*" would leave out names without a dot here.

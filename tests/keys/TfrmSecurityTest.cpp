@@ -8,7 +8,10 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +315,31 @@ TEST_F(TfrmSecurityTest, SetsAndRemovesThePassword)
     EXPECT_EQ(Status(), "The password is removed.");
     EXPECT_EQ(prompts.Texts("information").last(),
               "The keys and nicknames are now stored as they are shown here, without any password.");
+}
+
+TEST_F(TfrmSecurityTest, ThePasswordIsTypedHidden)
+{
+    dialog->show();
+    SetPrompts(nullptr);  // the program's own boxes, answered as they come up
+    std::vector<QLineEdit::EchoMode> echoModes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+            echoModes.push_back(input->textEchoMode());
+            input->setTextValue("pw");
+            input->accept();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            box->accept();
+        }
+    });
+    answer.start(10);
+    Find<QCheckBox>("cbxPassword")->click();
+    answer.stop();
+    SetPrompts(&prompts);
+
+    EXPECT_EQ(echoModes, (std::vector<QLineEdit::EchoMode>{QLineEdit::Password, QLineEdit::Password}));
+    EXPECT_TRUE(store.ReadBool(TSettingsStore::Keys, "Password", false));
 }
 
 TEST_F(TfrmSecurityTest, TakesTheKeyFromTheKeyGeneratorOnlyWhenAccepted)
