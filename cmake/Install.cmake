@@ -3,6 +3,10 @@ include(GNUInstallDirs)
 
 set(CINDRAL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/cindral)
 
+# Installing and packaging take the programs as they were built; they do not
+# build every test and benchmark first. Build before installing or packaging.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 if(TARGET cindral)
   install(TARGETS cindral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES packaging/cindral.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -33,6 +37,8 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The programs are built with debugging information; the package ships them without.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The shared libraries the programs link (Qt 6 widgets, SQLite) come from
 # dpkg-shlibdeps; the platform plugins and the SVG image plugin (the icons)
