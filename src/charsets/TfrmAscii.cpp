@@ -521,6 +521,8 @@ void TfrmAscii::btnUpdateClick()
     btnDelete_->setEnabled(true);
     btnSelect_->setEnabled(false);
     btnDeselect_->setEnabled(false);
+    // Nothing is left to store; an enabled Update also marks unsaved moves
+    // that a click on the shown entry drops.
     btnUpdate_->setEnabled(false);
     btnSave_->setFocus();
 }
