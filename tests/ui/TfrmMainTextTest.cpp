@@ -228,3 +228,17 @@ TEST_F(MainWindowFixture, EditCommandsFollowSelectionAndClipboard)
     EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
     EXPECT_EQ(Status(), "Paste in encrypted text to be decrypted (unlocked).");
 }
+
+TEST_F(MainWindowFixture, DecryptingOnlyBlanksAndLineBreaksWarnsThatNothingCameBack)
+{
+    Start();
+    Enter(Pane("memCrypt"));
+    Pane("memCrypt")->setPlainText("   \n\t \n");
+    QTest::mouseClick(Button("btnDecrypt"), Qt::LeftButton);
+    EXPECT_EQ(prompts.Texts("warning"),
+              QStringList{"The crypted text is too large to decrypt!\nYou have to get the message encrypted as a file instead."});
+    EXPECT_EQ(Status(), "The crypted text is too large to decrypt!");
+    EXPECT_EQ(Pane("memOrig")->toPlainText(), "");
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+    EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
+}
