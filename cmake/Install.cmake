@@ -40,9 +40,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The programs are built with debugging information; the package ships them without.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The shared libraries the programs link (Qt 6 widgets, SQLite) come from
-# dpkg-shlibdeps; the platform plugins and the SVG image plugin (the icons)
-# are loaded at run time and named here.
+# The shared libraries the programs link (Qt 6 widgets, gui, core, SQLite) come
+# from dpkg-shlibdeps. Plugins are loaded at run time, so dpkg-shlibdeps cannot
+# see them: libqt6svg6 holds the SVG plugins that draw the icons, and
+# qt6-qpa-plugins the platform plugins beyond the xcb and offscreen ones that
+# libqt6gui6 brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 include(CPack)
