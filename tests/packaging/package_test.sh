@@ -127,6 +127,7 @@ cindral-cli decrypt --st|--static
 cindral-cli keys --|--help --password-file --settings
 cindral-cli encrypt --level s|some
 cindral-cli encrypt --level = f|full
+cindral-cli encrypt --level=n|--level=none
 cindral-cli decrypt --key-file an|another.txt
 cindral-cli encrypt --set a|a file.txt all another.txt
 cindral-cli encrypt --in-place a|a file.txt another.txt
