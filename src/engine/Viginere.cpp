@@ -56,8 +56,8 @@ struct Viginere::State : PassHost
     {
         if (!p.isFile) return textStream;
         // The output is never written before the last pass has succeeded: each
-        // pass writes a temporary file beside it.
-        // Level Full's first pass writes an intermediate file; every other pass the result.
+        // pass writes a temporary file beside it. Only the last pass's file is
+        // the result that goes to disk; level Full's first one is read back.
         if (passNumber == 0) {
             first.emplace(FolderOf(target));
             fileStream.emplace(inputFile.Get(), first->Descriptor(), size, p.shift != 2, files);

@@ -161,11 +161,11 @@ TEST_F(FileTransform, InPlaceRunsAtEveryLevelGiveTheBytesBackAndLeaveNoTemporary
 // Files are read and written a buffer at a time; a file of two buffers and
 // three blocks takes three reads and three writes per pass.
 constexpr std::int64_t kBuffer = static_cast<std::int64_t>(kFileBufferBytes);
-constexpr std::size_t kThreeBuffersLong = 2 * kFileBufferBytes + 3 * 32768;
+constexpr std::size_t kTwoBuffersAndThreeBlocks = 2 * kFileBufferBytes + 3 * 32768;
 
 TEST_F(FileTransform, ARunFailingHalfWayLeavesInputAndOutputAsTheyWere)
 {
-    const std::string plain = RandomBytes(kThreeBuffersLong, 1);
+    const std::string plain = RandomBytes(kTwoBuffersAndThreeBlocks, 1);
     WriteFile(input, plain);
     WriteFile(output, "old output");
     struct Case
@@ -235,12 +235,12 @@ TEST_F(FileTransform, TakenTemporaryNamesAreLeftAlone)
 
 TEST_F(FileTransform, LevelFullReadsTheInputForwardAndItsCopyBackward)
 {
-    WriteFile(input, RandomBytes(kThreeBuffersLong, 3));
+    WriteFile(input, RandomBytes(kTwoBuffersAndThreeBlocks, 3));
     ScriptedFiles files;
     Viginere context(FileRun(input, output, 2), nullptr, &files);
     context.Run(true);
     context.Finish();
-    const std::int64_t size = static_cast<std::int64_t>(kThreeBuffersLong);
+    const std::int64_t size = static_cast<std::int64_t>(kTwoBuffersAndThreeBlocks);
     const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {
         {0, kBuffer}, {kBuffer, kBuffer}, {2 * kBuffer, size - 2 * kBuffer},
         {size - kBuffer, kBuffer}, {size - 2 * kBuffer, kBuffer}, {0, size - 2 * kBuffer}};
