@@ -1,21 +1,14 @@
 #include "cli/CipherChoice.h"
 
 #include "cli/SetChoice.h"
-#include "settings/SettingsLayout.h"
-
-namespace L = SettingsLayout;
+#include "options/StoredCipherOptions.h"
 
 CipherChoice ChooseCipherOptions(const CommandLine& line, const TSettingsStore& settings)
 {
     CipherChoice choice;
     CipherParameters& p = choice.parameters;
     const bool text = line.textMode;
-    p.shift = settings.ReadInteger(TSettingsStore::Shift, text ? L::TextShift : L::FileShift,
-                                   text ? L::TextShiftDefault : L::FileShiftDefault);
-    p.textPercentage = settings.ReadInteger(TSettingsStore::Permutation, L::TextPercentage, L::TextPercentageDefault);
-    p.filePercentage = settings.ReadInteger(TSettingsStore::Permutation, L::FilePercentage, L::FilePercentageDefault);
-    p.textDynamic = settings.ReadBool(TSettingsStore::Permutation, L::TextDynamic, L::TextDynamicDefault);
-    p.fileDynamic = settings.ReadBool(TSettingsStore::Permutation, L::FileDynamic, L::FileDynamicDefault);
+    ReadStoredCipherOptions(settings, !text, p);
 
     if (line.level) p.shift = *line.level;
     if (line.percent) (text ? p.textPercentage : p.filePercentage) = *line.percent;

@@ -4,6 +4,7 @@
 
 #include "engine/CipherTextLayout.h"
 #include "engine/Viginere.h"
+#include "options/StoredCipherOptions.h"
 #include "ui/BusyCursor.h"
 #include "ui/FileAccess.h"
 #include "ui/MainTexts.h"
@@ -215,16 +216,11 @@ bool TfrmMain::RunCommand(bool encrypt, bool onFiles)
                 if (!input) throw TextRefused{NoTextByte + offending + "\n" + NoTextByteAdvice};
             }
             parameters.input = *input;
-            parameters.shift = onFiles ? settings.ReadInteger(TSettingsStore::Shift, "FileShift", 1)
-                                        : settings.ReadInteger(TSettingsStore::Shift, "TextShift", 0);
-            textPercentage = settings.ReadInteger(TSettingsStore::Permutation, "TextPercentage", 25);
-            filePercentage = settings.ReadInteger(TSettingsStore::Permutation, "FilePercentage", 10);
-            textDynamic = settings.ReadBool(TSettingsStore::Permutation, "TextDynamic", true);
-            fileDynamic = settings.ReadBool(TSettingsStore::Permutation, "FileDynamic", false);
-            parameters.textPercentage = textPercentage;
-            parameters.filePercentage = filePercentage;
-            parameters.textDynamic = textDynamic;
-            parameters.fileDynamic = fileDynamic;
+            ReadStoredCipherOptions(settings, onFiles, parameters);
+            textPercentage = parameters.textPercentage;
+            filePercentage = parameters.filePercentage;
+            textDynamic = parameters.textDynamic;
+            fileDynamic = parameters.fileDynamic;
 
             Viginere engine(parameters, this);
             result = engine.Run(encrypt);
