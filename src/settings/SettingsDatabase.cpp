@@ -258,8 +258,51 @@ void SettingsDatabase::RemoveKey(const std::string& keyPath)
 void SettingsDatabase::Commit()
 {
     if (db_ == nullptr || !inTransaction_) return;
+    if (sqlite3_get_autocommit(db_) != 0) throw SettingsFileError("the transaction was rolled back by an error");
     // A commit that could not get the lock leaves the transaction open; the
     // destructor then rolls it back.
     Execute("COMMIT");
     inTransaction_ = false;
+}
+
+namespace {
+
+// Savepoint names come from the program, never from outside; quoting them
+// keeps any name a name all the same.
+std::string Quoted(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+}  // namespace
+
+void SettingsDatabase::BeginSavepoint(const std::string& name)
+{
+    if (db_ == nullptr || !inTransaction_ || sqlite3_get_autocommit(db_) != 0)
+        throw SettingsFileError("no transaction to nest in");
+    Execute(("SAVEPOINT " + Quoted(name)).c_str());
+}
+
+void SettingsDatabase::ReleaseSavepoint(const std::string& name)
+{
+    if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0)
+        throw SettingsFileError("the transaction was rolled back by an error");
+    Execute(("RELEASE " + Quoted(name)).c_str());
+}
+
+bool SettingsDatabase::RollBackToSavepoint(const std::string& name) noexcept
+{
+    if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) return false;
+    try {
+        const std::string quoted = Quoted(name);
+        return sqlite3_exec(db_, ("ROLLBACK TO " + quoted + "; RELEASE " + quoted).c_str(), nullptr, nullptr,
+                            nullptr) == SQLITE_OK;
+    } catch (...) {
+        return false;
+    }
 }

@@ -58,8 +58,18 @@ public:
     void RemoveValue(const std::string& keyPath, const std::string& name);
     // Removes the key, its values and every key below it, with their values.
     void RemoveKey(const std::string& keyPath);
-    // Makes the changes durable; they are on disk when it returns.
+    // Makes the changes durable; they are on disk when it returns. Fails when
+    // the transaction is no longer open: SQLite ends it on its own after some
+    // I/O errors, and committing then would make later writes stand alone.
     void Commit();
+
+    // Nested parts of the transaction, by name: released into the enclosing
+    // transaction, or rolled back to where they began. The rollback never
+    // throws; it returns false when it failed, and the transaction is then
+    // no longer to be trusted.
+    void BeginSavepoint(const std::string& name);
+    void ReleaseSavepoint(const std::string& name);
+    bool RollBackToSavepoint(const std::string& name) noexcept;
 
 private:
     void Execute(const char* sql);

@@ -2,9 +2,11 @@
 
 #include "settings/SettingsDatabase.h"
 #include "settings/SettingsLocation.h"
+#include "settings/SettingsTransaction.h"
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -16,17 +18,43 @@ constexpr std::size_t IntegerBytes = 4;
 
 SettingsStoreError FailedToSetData(const std::string& name)
 {
-    return SettingsStoreError("Failed to set data for '" + name + "'");
+    return SettingsStoreError::FailedToSetData(name);
 }
 
 SettingsStoreError FailedToGetData(const std::string& name)
 {
-    return SettingsStoreError("Failed to get data for '" + name + "'");
+    return SettingsStoreError::FailedToGetData(name);
 }
 
 SettingsStoreError InvalidDataType(const std::string& name)
 {
-    return SettingsStoreError("Invalid data type for '" + name + "'");
+    return SettingsStoreError::InvalidDataType(name);
+}
+
+// Runs one operation on the settings file: inside the transaction of a scope
+// this thread holds on the file, or else in a connection and transaction of
+// its own, committed when the operation succeeded.
+template <typename Operation>
+auto OnDatabase(const std::string& path, SettingsDatabase::Access access, const std::string& name,
+                Operation operation)
+{
+    if (SettingsDatabase* joined = SettingsTransaction::Joined(path, name)) {
+        try {
+            return operation(*joined);
+        } catch (const SettingsFileError&) {
+            SettingsTransaction::OperationFailed(path);
+            throw;
+        }
+    }
+    SettingsDatabase database(path, access);
+    if constexpr (std::is_void_v<decltype(operation(database))>) {
+        operation(database);
+        database.Commit();
+    } else {
+        auto result = operation(database);
+        database.Commit();
+        return result;
+    }
 }
 
 std::string FullPath(const std::string& subkey)
@@ -63,6 +91,21 @@ std::int32_t DecodeInteger(const std::string& bytes)
 
 }  // namespace
 
+SettingsStoreError SettingsStoreError::FailedToSetData(const std::string& name)
+{
+    return SettingsStoreError("Failed to set data for '" + name + "'");
+}
+
+SettingsStoreError SettingsStoreError::FailedToGetData(const std::string& name)
+{
+    return SettingsStoreError("Failed to get data for '" + name + "'");
+}
+
+SettingsStoreError SettingsStoreError::InvalidDataType(const std::string& name)
+{
+    return SettingsStoreError("Invalid data type for '" + name + "'");
+}
+
 TSettingsStore::TSettingsStore() : TSettingsStore(DefaultPath()) {}
 
 TSettingsStore::TSettingsStore(std::string databasePath) : databasePath_(std::move(databasePath)) {}
@@ -76,8 +119,8 @@ int TSettingsStore::ReadInteger(const std::string& subkey, const std::string& na
 {
     std::optional<StoredValue> value;
     try {
-        SettingsDatabase database(databasePath_, SettingsDatabase::Access::Read);
-        value = database.FindValue(FullPath(subkey), name);
+        value = OnDatabase(databasePath_, SettingsDatabase::Access::Read, name,
+                           [&](SettingsDatabase& database) { return database.FindValue(FullPath(subkey), name); });
     } catch (const SettingsFileError&) {
         throw FailedToGetData(name);
     }
@@ -98,8 +141,8 @@ std::string TSettingsStore::ReadString(const std::string& subkey, const std::str
 {
     std::optional<StoredValue> value;
     try {
-        SettingsDatabase database(databasePath_, SettingsDatabase::Access::Read);
-        value = database.FindValue(FullPath(subkey), name);
+        value = OnDatabase(databasePath_, SettingsDatabase::Access::Read, name,
+                           [&](SettingsDatabase& database) { return database.FindValue(FullPath(subkey), name); });
     } catch (const SettingsFileError&) {
         throw FailedToGetData(name);
     }
@@ -113,9 +156,9 @@ std::string TSettingsStore::ReadString(const std::string& subkey, const std::str
 void TSettingsStore::WriteInteger(const std::string& subkey, const std::string& name, int value) const
 {
     try {
-        SettingsDatabase database(databasePath_, SettingsDatabase::Access::Write);
-        database.PutValue(FullPath(subkey), name, StoredValue{StoredValueType::Integer, EncodeInteger(value)});
-        database.Commit();
+        OnDatabase(databasePath_, SettingsDatabase::Access::Write, name, [&](SettingsDatabase& database) {
+            database.PutValue(FullPath(subkey), name, StoredValue{StoredValueType::Integer, EncodeInteger(value)});
+        });
     } catch (const SettingsFileError&) {
         throw FailedToSetData(name);
     }
@@ -130,9 +173,9 @@ void TSettingsStore::WriteString(const std::string& subkey, const std::string& n
 {
     if (value.size() > LargestStringBytes) throw FailedToSetData(name);
     try {
-        SettingsDatabase database(databasePath_, SettingsDatabase::Access::Write);
-        database.PutValue(FullPath(subkey), name, StoredValue{StoredValueType::String, value});
-        database.Commit();
+        OnDatabase(databasePath_, SettingsDatabase::Access::Write, name, [&](SettingsDatabase& database) {
+            database.PutValue(FullPath(subkey), name, StoredValue{StoredValueType::String, value});
+        });
     } catch (const SettingsFileError&) {
         throw FailedToSetData(name);
     }
@@ -141,9 +184,8 @@ void TSettingsStore::WriteString(const std::string& subkey, const std::string& n
 void TSettingsStore::DeleteValue(const std::string& subkey, const std::string& name) const
 {
     try {
-        SettingsDatabase database(databasePath_, SettingsDatabase::Access::Delete);
-        database.RemoveValue(FullPath(subkey), name);
-        database.Commit();
+        OnDatabase(databasePath_, SettingsDatabase::Access::Delete, name,
+                   [&](SettingsDatabase& database) { database.RemoveValue(FullPath(subkey), name); });
     } catch (const SettingsFileError&) {
         throw FailedToSetData(name);
     }
@@ -152,9 +194,8 @@ void TSettingsStore::DeleteValue(const std::string& subkey, const std::string& n
 void TSettingsStore::DeleteSubkey(const std::string& subkey) const
 {
     try {
-        SettingsDatabase database(databasePath_, SettingsDatabase::Access::Delete);
-        database.RemoveKey(FullPath(subkey));
-        database.Commit();
+        OnDatabase(databasePath_, SettingsDatabase::Access::Delete, subkey,
+                   [&](SettingsDatabase& database) { database.RemoveKey(FullPath(subkey)); });
     } catch (const SettingsFileError&) {
         throw FailedToSetData(subkey);
     }

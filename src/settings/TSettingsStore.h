@@ -1,7 +1,9 @@
 #pragma once
 // Typed access to everything the program remembers: one per-user settings file
 // holding a tree of keys (paths matched without regard to case) and typed values.
-// No value is cached; every operation opens the file anew.
+// No value is cached; every operation opens the file anew, unless a
+// SettingsTransaction on the same file is alive on this thread: then it runs
+// in that scope's connection and transaction.
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +14,10 @@ class SettingsStoreError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
     std::string Message() const { return what(); }
+
+    static SettingsStoreError FailedToSetData(const std::string& name);
+    static SettingsStoreError FailedToGetData(const std::string& name);
+    static SettingsStoreError InvalidDataType(const std::string& name);
 };
 
 class TSettingsStore

@@ -1,0 +1,147 @@
+#include "settings/SettingsTransaction.h"
+
+#include "settings/SettingsDatabase.h"
+#include "settings/TSettingsStore.h"
+
+#include <algorithm>
+#include <optional>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A settings file is known by its device and inode, so that two stores naming
+// the same file differently (a relative and an absolute path, a link) share
+// one scope.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(const std::string& path)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino};
+}
+
+}  // namespace
+
+struct SettingsTransaction::Shared
+{
+    std::string path;
+    std::optional<FileIdentity> identity;  // none when the file could not be created
+    std::unique_ptr<SettingsDatabase> database;  // null when the file could not be opened
+    bool failed = false;
+    int depth = 0;  // scopes alive on it, the outermost included
+    std::string lastValueName;
+
+    bool Matches(const std::string& otherPath) const
+    {
+        if (otherPath == path) return true;
+        if (!identity) return false;
+        const std::optional<FileIdentity> other = IdentityOf(otherPath);
+        return other && *other == *identity;
+    }
+    bool Usable() const { return database != nullptr && !failed; }
+};
+
+namespace {
+
+// The scopes alive on this thread, one per settings file.
+thread_local std::vector<SettingsTransaction::Shared*> activeScopes;
+
+SettingsTransaction::Shared* ScopeOn(const std::string& path)
+{
+    for (SettingsTransaction::Shared* shared : activeScopes)
+        if (shared->Matches(path)) return shared;
+    return nullptr;
+}
+
+std::string SavepointName(int level)
+{
+    return "nested_" + std::to_string(level);
+}
+
+}  // namespace
+
+SettingsTransaction::SettingsTransaction(const TSettingsStore& store)
+{
+    const std::string& path = store.DatabasePath();
+    if (Shared* outer = activeScopes.empty() ? nullptr : ScopeOn(path)) {
+        shared_ = outer;
+        level_ = ++outer->depth;
+        if (outer->Usable()) {
+            try {
+                outer->database->BeginSavepoint(SavepointName(level_));
+            } catch (const SettingsFileError&) {
+                outer->failed = true;
+            }
+        }
+        return;
+    }
+
+    owned_ = std::make_unique<Shared>();
+    owned_->path = path;
+    owned_->depth = 1;
+    try {
+        owned_->database = std::make_unique<SettingsDatabase>(path, SettingsDatabase::Access::Write);
+    } catch (const SettingsFileError&) {
+        // Reported by the first operation in the scope, with its own message.
+    }
+    owned_->identity = IdentityOf(path);
+    shared_ = owned_.get();
+    activeScopes.push_back(shared_);
+}
+
+SettingsTransaction::~SettingsTransaction()
+{
+    if (!done_ && level_ > 0 && shared_->Usable() && !shared_->database->RollBackToSavepoint(SavepointName(level_)))
+        shared_->failed = true;
+    --shared_->depth;
+    if (owned_ && !done_) {
+        // Closing an uncommitted transaction rolls it back.
+        owned_->database.reset();
+        activeScopes.erase(std::remove(activeScopes.begin(), activeScopes.end(), shared_), activeScopes.end());
+    }
+}
+
+void SettingsTransaction::Commit()
+{
+    if (done_) return;
+    if (!shared_->Usable()) throw SettingsStoreError::FailedToSetData(shared_->lastValueName);
+    try {
+        if (level_ > 0)
+            shared_->database->ReleaseSavepoint(SavepointName(level_));
+        else
+            shared_->database->Commit();
+    } catch (const SettingsFileError&) {
+        shared_->failed = true;
+        throw SettingsStoreError::FailedToSetData(shared_->lastValueName);
+    }
+    done_ = true;
+    if (owned_) {
+        // Operations after the commit stand alone again, as outside any scope.
+        owned_->database.reset();
+        activeScopes.erase(std::remove(activeScopes.begin(), activeScopes.end(), shared_), activeScopes.end());
+    }
+}
+
+SettingsDatabase* SettingsTransaction::Joined(const std::string& path, const std::string& valueName)
+{
+    if (activeScopes.empty()) return nullptr;
+    Shared* shared = ScopeOn(path);
+    if (shared == nullptr) return nullptr;
+    shared->lastValueName = valueName;
+    if (shared->database == nullptr) throw SettingsFileError("the settings file could not be opened for the transaction");
+    if (shared->failed) throw SettingsFileError("an earlier operation of the transaction failed");
+    return shared->database.get();
+}
+
+void SettingsTransaction::OperationFailed(const std::string& path)
+{
+    if (Shared* shared = ScopeOn(path)) shared->failed = true;
+}
