@@ -2,6 +2,7 @@
 
 #include "charsets/ActiveSetTable.h"
 #include "settings/SettingsLayout.h"
+#include "settings/SettingsTransaction.h"
 #include "settings/TSettingsStore.h"
 
 #include <stdexcept>
@@ -107,6 +108,13 @@ std::string DeriveFileSet(const std::string& textSetText)
 
 void EnsureDefaultSets(const TSettingsStore& store)
 {
+    // Every later start ends here, reading only.
+    if (SetCount(store, sfText) + SetCount(store, sfFile) != 0) return;
+
+    // All sets or none: a first start cut short must not leave a family
+    // counted with sets missing. Asked again inside the transaction, in case a
+    // second copy started at the same moment and wrote them meanwhile.
+    SettingsTransaction transaction(store);
     if (SetCount(store, sfText) + SetCount(store, sfFile) != 0) return;
 
     WriteAscii(store, SetValueName(sfText, 0), FlagsToSetText(BuiltInDefault(sfText)));
@@ -148,6 +156,7 @@ void EnsureDefaultSets(const TSettingsStore& store)
 
     store.WriteInteger(TSettingsStore::Ascii, SettingsLayout::NrTextIndex, n + 1);
     store.WriteInteger(TSettingsStore::Ascii, SettingsLayout::NrFileIndex, n + 1);
+    transaction.Commit();
 }
 
 std::vector<std::string> LoadActiveSets(const TSettingsStore& store)
@@ -189,17 +198,23 @@ void StoreSet(const TSettingsStore& store, TSetFamily family, int n, const TChar
 
 int AddSet(const TSettingsStore& store, TSetFamily family, const std::string& name)
 {
-    // The count is read here rather than taken from the caller, so that a set
-    // added meanwhile by a second running copy is never overwritten.
+    // The count is read here rather than taken from the caller, and in the
+    // same transaction as the writes, so that a set added meanwhile by a second
+    // running copy is never overwritten and no set is counted without its name.
+    SettingsTransaction transaction(store);
     const int c = SetCount(store, family);
     WriteAscii(store, SetValueName(family, c), FlagsToSetText(BuiltInDefault(family)));
     store.WriteInteger(TSettingsStore::Ascii, CountName(family), c + 1);
     WriteAscii(store, NameValueName(family, c), name);
+    transaction.Commit();
     return c;
 }
 
 std::string DeleteSet(const TSettingsStore& store, TSetFamily family, int n)
 {
+    // The sets move down, the count shrinks and the last index goes all
+    // together or not at all.
+    SettingsTransaction transaction(store);
     const int count = SetCount(store, family);
     // Entry 0 is the built-in default and can never be deleted; an index
     // beyond the list would shorten it without deleting anything.
@@ -208,8 +223,6 @@ std::string DeleteSet(const TSettingsStore& store, TSetFamily family, int n)
     const int chosen = ChosenIndex(store, family);
     const std::string name = SetName(store, family, n);
     const int c = count - 1;
-    // The later sets move down before the count shrinks: a failure half-way
-    // then leaves a set twice in the list, never one beyond its end.
     for (int i = n; i < c; ++i) {
         WriteAscii(store, SetValueName(family, i), ReadAscii(store, SetValueName(family, i + 1)));
         WriteAscii(store, NameValueName(family, i), ReadAscii(store, NameValueName(family, i + 1)));
@@ -218,6 +231,7 @@ std::string DeleteSet(const TSettingsStore& store, TSetFamily family, int n)
     if (chosen >= c) store.WriteInteger(TSettingsStore::Ascii, ChosenName(family), 0);
     store.DeleteValue(TSettingsStore::Ascii, SetValueName(family, c));
     store.DeleteValue(TSettingsStore::Ascii, NameValueName(family, c));
+    transaction.Commit();
     return name;
 }
 

@@ -35,7 +35,8 @@ std::string FlagsToSetText(const TCharacterSet& flags);
 std::string DeriveFileSet(const std::string& textSetText);
 
 // On the first start (both counts read 0) writes the six text sets and the
-// six file sets, their names and both counts.
+// six file sets, their names and both counts, all in one transaction: a first
+// start cut short leaves the store as empty as it found it.
 void EnsureDefaultSets(const TSettingsStore& store);
 
 // Installs the chosen set of each family in the active-set table. A family
@@ -53,12 +54,12 @@ TCharacterSet SetMembership(const TSettingsStore& store, TSetFamily family, int 
 // active sets stay as they are.
 void StoreSet(const TSettingsStore& store, TSetFamily family, int n, const TCharacterSet& flags);
 // Appends a copy of the family's built-in default set under the given
-// (non-empty) name and returns its index.
+// (non-empty) name and returns its index. All or nothing is stored.
 int AddSet(const TSettingsStore& store, TSetFamily family, const std::string& name);
 // Deletes set n (1 <= n < count) and moves the sets after it down by one.
 // The chosen index becomes 0 when it is no longer below the new count and is
 // otherwise kept. The active-set table is not changed. Returns the deleted
-// set's name.
+// set's name. All or nothing is stored.
 std::string DeleteSet(const TSettingsStore& store, TSetFamily family, int n);
 int ChosenIndex(const TSettingsStore& store, TSetFamily family);
 // Installs the flags as the family's active set and records n as its chosen index.

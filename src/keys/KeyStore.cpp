@@ -3,6 +3,7 @@
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"
 #include "keys/DemoKeys.h"
+#include "settings/SettingsTransaction.h"
 
 #include <stdexcept>
 #include <utility>
@@ -95,10 +96,34 @@ void KeyStore::StorePair(int index)
     ResetViewProgress();
 }
 
+void KeyStore::AllOrNothing(const std::function<void()>& change)
+{
+    std::vector<std::string> nicknames = nicknames_;
+    std::vector<std::string> realKeys = realKeys_;
+    const int nrKeys = nrKeys_;
+    std::string enteredPassword = enteredPassword_;
+    try
+    {
+        SettingsTransaction transaction(settings_);
+        change();
+        transaction.Commit();
+    }
+    catch (...)
+    {
+        nicknames_ = std::move(nicknames);
+        realKeys_ = std::move(realKeys);
+        nrKeys_ = nrKeys;
+        enteredPassword_ = std::move(enteredPassword);
+        throw;
+    }
+}
+
 void KeyStore::StoreAllPairs(int keyIndex)
 {
-    for (int i = 0; i < nrKeys_; ++i) StorePair(i);
-    settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, keyIndex);
+    AllOrNothing([&] {
+        for (int i = 0; i < nrKeys_; ++i) StorePair(i);
+        settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, keyIndex);
+    });
 }
 
 void KeyStore::LoadAllPairs(int count)
@@ -128,15 +153,7 @@ void KeyStore::LoadKeyList(KeyListView& view)
     }
     else
     {
-        for (NicknameKeyPair& pair : DemoPairs())
-        {
-            nicknames_.push_back(std::move(pair.nickname));
-            realKeys_.push_back(std::move(pair.key));
-        }
-        nrKeys_ = static_cast<int>(nicknames_.size());
-        settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
-        settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, chosen);
-        for (int i = 0; i < nrKeys_; ++i) StorePair(i);
+        StoreDemoPairs(chosen);
     }
 
     for (const std::string& nickname : nicknames_) view.AppendKeyItem(nickname);
@@ -149,6 +166,29 @@ void KeyStore::LoadKeyList(KeyListView& view)
     view.KeyBoxSelectionChanged();
 }
 
+void KeyStore::StoreDemoPairs(int& chosen)
+{
+    // The lists are empty here, so a failure leaves them matching the store,
+    // which keeps holding no pair.
+    AllOrNothing([&] {
+        if (const int stored = settings_.ReadInteger(TSettingsStore::Keys, kNrKeys, 0); stored > 0)
+        {
+            chosen = settings_.ReadInteger(TSettingsStore::Keys, kKeyIndex, 1);
+            LoadAllPairs(stored);
+            return;
+        }
+        for (NicknameKeyPair& pair : DemoPairs())
+        {
+            nicknames_.push_back(std::move(pair.nickname));
+            realKeys_.push_back(std::move(pair.key));
+        }
+        nrKeys_ = static_cast<int>(nicknames_.size());
+        settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
+        settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, chosen);
+        for (int i = 0; i < nrKeys_; ++i) StorePair(i);
+    });
+}
+
 int KeyStore::ReloadPairs()
 {
     const int keyIndex = settings_.ReadInteger(TSettingsStore::Keys, kKeyIndex, 0);
@@ -159,25 +199,15 @@ int KeyStore::ReloadPairs()
 int KeyStore::AddPair(const std::string& nickname, const std::string& key)
 {
     const int index = nrKeys_;
-    nicknames_.resize(index);
-    realKeys_.resize(index);
-    nicknames_.push_back(nickname);
-    realKeys_.push_back(key);
-    nrKeys_ = index + 1;
-    try
-    {
+    AllOrNothing([&] {
+        nicknames_.resize(index);
+        realKeys_.resize(index);
+        nicknames_.push_back(nickname);
+        realKeys_.push_back(key);
+        nrKeys_ = index + 1;
         StorePair(index);
-    }
-    catch (...)
-    {
-        // The count is written only after the pair, so a failed store leaves
-        // the stored list as it was; keep memory the same.
-        nrKeys_ = index;
-        nicknames_.pop_back();
-        realKeys_.pop_back();
-        throw;
-    }
-    settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
+        settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
+    });
     return index;
 }
 
@@ -192,28 +222,28 @@ void KeyStore::ModifyPair(int index, const std::string& nickname, const std::str
 int KeyStore::DeletePair(int index, int keyIndex)
 {
     CheckIndex(index);
-    // The later pairs move down before the count shrinks: a run cut short then
-    // leaves one pair twice in the store, never one pair missing.
-    const int remaining = nrKeys_ - 1;
-    for (int j = index; j < remaining; ++j)
-    {
-        nicknames_[j] = nicknames_[j + 1];
-        realKeys_[j] = realKeys_[j + 1];
-        StorePair(j);
-    }
-    nrKeys_ = remaining;
-    settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
-    settings_.DeleteValue(TSettingsStore::Keys, NicknameName(nrKeys_));
-    settings_.DeleteValue(TSettingsStore::Keys, RealKeyName(nrKeys_));
-    // Keep the lists exactly nrKeys long, so nothing reads the moved-out entry.
-    nicknames_.resize(nrKeys_);
-    realKeys_.resize(nrKeys_);
+    AllOrNothing([&] {
+        const int remaining = nrKeys_ - 1;
+        for (int j = index; j < remaining; ++j)
+        {
+            nicknames_[j] = nicknames_[j + 1];
+            realKeys_[j] = realKeys_[j + 1];
+            StorePair(j);
+        }
+        nrKeys_ = remaining;
+        settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
+        settings_.DeleteValue(TSettingsStore::Keys, NicknameName(nrKeys_));
+        settings_.DeleteValue(TSettingsStore::Keys, RealKeyName(nrKeys_));
+        // Keep the lists exactly nrKeys long, so nothing reads the moved-out entry.
+        nicknames_.resize(nrKeys_);
+        realKeys_.resize(nrKeys_);
 
-    if (keyIndex >= nrKeys_)
-    {
-        keyIndex = nrKeys_ > 0 ? nrKeys_ - 1 : 0;
-        settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, keyIndex);
-    }
+        if (keyIndex >= nrKeys_)
+        {
+            keyIndex = nrKeys_ > 0 ? nrKeys_ - 1 : 0;
+            settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, keyIndex);
+        }
+    });
     return keyIndex;
 }
 
@@ -255,16 +285,23 @@ std::string KeyStore::PadPassword(const std::string& password)
 
 void KeyStore::ActivatePassword(const std::string& password, int keyIndex)
 {
-    enteredPassword_ = password;
-    settings_.WriteBool(TSettingsStore::Keys, kPassword, true);
-    enteredPassword_ = PadPassword(enteredPassword_);
-    StoreAllPairs(keyIndex);
+    // The flag and the pairs change together: a failure half-way must never
+    // leave plain pairs under a true flag, nor pairs encrypted under a password
+    // the program no longer holds.
+    AllOrNothing([&] {
+        enteredPassword_ = password;
+        settings_.WriteBool(TSettingsStore::Keys, kPassword, true);
+        enteredPassword_ = PadPassword(enteredPassword_);
+        StoreAllPairs(keyIndex);
+    });
 }
 
 void KeyStore::RemovePassword(int keyIndex)
 {
-    settings_.WriteBool(TSettingsStore::Keys, kPassword, false);
-    StoreAllPairs(keyIndex);
+    AllOrNothing([&] {
+        settings_.WriteBool(TSettingsStore::Keys, kPassword, false);
+        StoreAllPairs(keyIndex);
+    });
 }
 
 bool KeyStore::PasswordProtected() const

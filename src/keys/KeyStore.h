@@ -18,9 +18,16 @@
 // Settings-store failures propagate as SettingsStoreError; engine failures as
 // Viginere_Errors or Ranrot_Errors. Only CanStoreKey turns store failures into
 // its result.
+//
+// Every operation that changes several stored values (the demonstration pairs,
+// StoreAllPairs, AddPair, DeletePair and both password transitions) changes
+// them all or none: it runs in one settings transaction, and when it fails the
+// lists, nrKeys and EnteredPassword are put back as they were, so memory still
+// matches the store.
 #include "keys/KeyListView.h"
 #include "settings/TSettingsStore.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +99,13 @@ public:
 private:
     // Resizes both lists to count empty entries and loads every pair.
     void LoadAllPairs(int count);
+    // Stores the demonstration pairs when the store still holds no pair (another
+    // running copy may have stored some since the count was read; those are
+    // loaded instead). Updates the chosen index from the store likewise.
+    void StoreDemoPairs(int& chosen);
+    // Runs the change in one settings transaction; when it fails, the store is
+    // left as it was and the lists, nrKeys and EnteredPassword are put back.
+    void AllOrNothing(const std::function<void()>& change);
     void ResetViewProgress();
     void CheckIndex(int index) const;
 

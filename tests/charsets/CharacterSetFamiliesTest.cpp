@@ -1,10 +1,12 @@
 #include "charsets/ActiveSetTable.h"
 #include "charsets/CharacterSetFamilies.h"
+#include "settings/FailingDisk.h"
 #include "settings/TSettingsStore.h"
 #include "settings/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -267,6 +269,71 @@ TEST_F(CharacterSetFamiliesTest, ADeletionThatFailsHalfWayLosesNoSet)
     EXPECT_THROW(DeleteSet(store, sfText, 1), SettingsStoreError);
     ASSERT_EQ(SetCount(store, sfText), 4);
     EXPECT_EQ(SetMembership(store, sfText, 3), WithReserved(Members({{48, 51}})));
+}
+
+// Every value of the subkey Ascii the families use, as stored now.
+std::vector<std::string> StoredAscii(const TSettingsStore& store)
+{
+    std::vector<std::string> values;
+    for (const char* name : {"NrTextIndex", "NrFileIndex", "TextIndex", "FileIndex"})
+        values.push_back(std::to_string(store.ReadInteger(S::Ascii, name, -1)));
+    for (int n = 0; n < 8; ++n)
+        for (const char* prefix : {"Text_", "TextName_", "File_", "FileName_"})
+            values.push_back(store.ReadString(S::Ascii, prefix + std::to_string(n), "<absent>"));
+    return values;
+}
+
+// A disk that fails after any number of changes: the first start, adding and
+// deleting a set either complete or leave every stored value as it was.
+TEST_F(CharacterSetFamiliesTest, AChangeCutShortByTheDiskLeavesEveryStoredSetAsItWas)
+{
+    struct Case
+    {
+        const char* what;
+        bool firstStartBefore;
+        std::function<void(const TSettingsStore&)> change;
+        std::vector<std::string> textNamesAfter;
+    };
+    const std::vector<std::string> defaults = {"All normal characters (default)", "Digits", "Capital Letters",
+                                               "Digits & Letters", "Standard English Text", "Empty"};
+    std::vector<std::string> added = defaults;
+    added.push_back("Mine");
+    std::vector<std::string> deleted = defaults;
+    deleted.erase(deleted.begin() + 2);
+    const std::vector<Case> cases = {
+        {"the first start", false, [](const TSettingsStore& s) { EnsureDefaultSets(s); }, defaults},
+        {"adding a set", true, [](const TSettingsStore& s) { AddSet(s, sfText, "Mine"); }, added},
+        {"deleting a set", true, [](const TSettingsStore& s) { DeleteSet(s, sfText, 2); }, deleted},
+    };
+    FailingDisk disk;
+    for (const Case& c : cases) {
+        bool completed = false;
+        for (int allowed = 0; !completed; ++allowed) {
+            ASSERT_LT(allowed, 500) << c.what;
+            store.ResetAll();
+            if (c.firstStartBefore) {
+                EnsureDefaultSets(store);
+                store.WriteInteger(S::Ascii, "TextIndex", 5);
+            }
+            const std::vector<std::string> before = StoredAscii(store);
+
+            disk.FailAfter(allowed);
+            try {
+                c.change(store);
+                completed = true;
+            } catch (const SettingsStoreError&) {
+            }
+            const int refused = disk.Refused();
+            disk.Heal();
+
+            if (completed) {
+                EXPECT_EQ(refused, 0) << c.what << ": a refused change reported as success";
+                EXPECT_EQ(Names(sfText), c.textNamesAfter) << c.what;
+            } else {
+                EXPECT_EQ(StoredAscii(store), before) << c.what << " after " << allowed << " changes";
+            }
+        }
+    }
 }
 
 TEST_F(CharacterSetFamiliesTest, DeleteSetRefusesTheDefaultAndIndicesBeyondTheList)

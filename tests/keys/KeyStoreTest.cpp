@@ -3,11 +3,13 @@
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"
 #include "keys/DemoKeys.h"
+#include "settings/FailingDisk.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +79,19 @@ protected:
         store.SetEnteredPassword(KeyStore::PadPassword(password));
         store.ReloadPairs();
         return store;
+    }
+
+    // Every value the key store keeps, as stored now.
+    std::vector<std::string> StoredKeys() const
+    {
+        std::vector<std::string> values = {std::to_string(StoredInt("nrKeys")), std::to_string(StoredInt("KeyIndex")),
+                                           std::to_string(StoredInt("Password"))};
+        for (int i = 0; i < 6; ++i)
+        {
+            values.push_back(Stored("NickName_" + std::to_string(i)));
+            values.push_back(Stored("RealKey_" + std::to_string(i)));
+        }
+        return values;
     }
 
     static std::vector<std::string> DemoNicknames()
@@ -354,6 +369,83 @@ TEST_F(KeyStoreTest, DeletingTheOnlyPairBringsBackTheDemoPairsChoosingBadExample
     // Still under the password, so the new demo pairs are stored encrypted.
     EXPECT_NE(Stored("NickName_0"), "Bad Example");
     EXPECT_EQ(Reopened("secret").NicknameList(), DemoNicknames());
+}
+
+// A disk that fails after any number of changes during one of the operations
+// that change several stored values: the operation either completes or leaves
+// the stored values and the lists in memory exactly as they were, and the
+// pairs still load under the password that was in force.
+TEST_F(KeyStoreTest, AChangeCutShortByTheDiskLeavesTheStoredPairsAndTheListsAsTheyWere)
+{
+    struct Case
+    {
+        const char* what;
+        int pairs;                         // stored before, n0/k0 ... under the password below
+        std::string passwordBefore;        // empty: not protected
+        std::function<void(KeyStore&)> change;
+        std::string passwordAfter;
+        std::vector<std::string> nicknamesAfter;
+    };
+    const std::vector<std::string> four = {"n0", "n1", "n2", "n3"};
+    const std::vector<Case> cases = {
+        {"setting the password", 4, "", [](KeyStore& s) { s.ActivatePassword("secret", 1); }, "secret", four},
+        {"removing the password", 4, "old one", [](KeyStore& s) { s.RemovePassword(1); }, "", four},
+        {"deleting a pair", 4, "old one", [](KeyStore& s) { s.DeletePair(0, 3); }, "old one", {"n1", "n2", "n3"}},
+        {"storing the demonstration pairs", 0, "",
+         [](KeyStore& s) {
+             // Only the demonstration pairs: the key box's own choice of a
+             // pair is a write of its own, after them.
+             struct NoChoiceView : FakeKeyListView
+             {
+                 using FakeKeyListView::FakeKeyListView;
+                 void KeyBoxSelectionChanged() override {}
+             } view(s);
+             s.LoadKeyList(view);
+         },
+         "", DemoNicknames()},
+    };
+    FailingDisk disk;
+    for (const Case& c : cases)
+    {
+        bool completed = false;
+        for (int allowed = 0; !completed; ++allowed)
+        {
+            ASSERT_LT(allowed, 500) << c.what;
+            Settings().DeleteSubkey(TSettingsStore::Keys);
+            KeyStore store(Settings());
+            if (!c.passwordBefore.empty()) store.ActivatePassword(c.passwordBefore, 0);
+            for (int i = 0; i < c.pairs; ++i) store.AddPair("n" + std::to_string(i), "k" + std::to_string(i));
+            const std::vector<std::string> stored = StoredKeys();
+            const std::vector<std::string> nicknames = store.NicknameList();
+            const std::vector<std::string> keys = store.RealKeyList();
+            const std::string entered = store.EnteredPassword();
+
+            disk.FailAfter(allowed);
+            try
+            {
+                c.change(store);
+                completed = true;
+            }
+            catch (const SettingsStoreError&)
+            {
+            }
+            const int refused = disk.Refused();
+            disk.Heal();
+
+            if (completed)
+            {
+                EXPECT_EQ(refused, 0) << c.what << ": a refused change reported as success";
+                EXPECT_EQ(Reopened(c.passwordAfter).NicknameList(), c.nicknamesAfter) << c.what;
+                continue;
+            }
+            EXPECT_EQ(StoredKeys(), stored) << c.what << " after " << allowed << " changes";
+            EXPECT_EQ(store.NicknameList(), nicknames) << c.what;
+            EXPECT_EQ(store.RealKeyList(), keys) << c.what;
+            EXPECT_EQ(store.nrKeys(), c.pairs) << c.what;
+            EXPECT_EQ(store.EnteredPassword(), entered) << c.what;
+            EXPECT_EQ(Reopened(c.passwordBefore).NicknameList(), nicknames) << c.what;
+        }
+    }
 }
 
 TEST_F(KeyStoreTest, ShortPasswordsGetTheFixedSuffix)
