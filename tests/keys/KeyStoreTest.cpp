@@ -444,6 +444,10 @@ TEST_F(KeyStoreTest, AChangeCutShortByTheDiskLeavesTheStoredPairsAndTheListsAsTh
             EXPECT_EQ(store.nrKeys(), c.pairs) << c.what;
             EXPECT_EQ(store.EnteredPassword(), entered) << c.what;
             EXPECT_EQ(Reopened(c.passwordBefore).NicknameList(), nicknames) << c.what;
+            // A journal the refused disk kept goes with the next change.
+            EXPECT_TRUE(store.CanStoreKey("k")) << c.what;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1)
+                << c.what;
         }
     }
 }
