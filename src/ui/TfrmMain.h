@@ -156,6 +156,7 @@ private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     void memOrigOnEnter();
     void memCryptOnEnter();
+    void ClearFilePrompts();
     void txtOrigOnEnter();
     void txtCryptOnEnter();
     void cbxKeyChange();

@@ -194,31 +194,29 @@ void TfrmMain::memCryptOnEnter()
     UpdatePasteState();
 }
 
+// Empties both file names on the first entry into either, keeping the
+// direction the prompts were shown for.
+void TfrmMain::ClearFilePrompts()
+{
+    const int remembered = direction;
+    SetEditText(txtOrigFile, QString());
+    SetEditText(txtCryptFile, QString());
+    cryptFilePromptShown = false;
+    origFilePromptShown = false;
+    direction = remembered;
+}
+
 void TfrmMain::txtOrigOnEnter()
 {
     ShowStatus(direction == 2 ? EnterDecryptionOutput : EnterOrigFile);
-    if (origFilePromptShown) {
-        const int remembered = direction;
-        SetEditText(txtOrigFile, QString());
-        SetEditText(txtCryptFile, QString());
-        cryptFilePromptShown = false;
-        origFilePromptShown = false;
-        direction = remembered;
-    }
+    if (origFilePromptShown) ClearFilePrompts();
     UpdatePasteState();
 }
 
 void TfrmMain::txtCryptOnEnter()
 {
     ShowStatus(direction == 1 ? EnterEncryptionOutput : EnterCryptFile);
-    if (cryptFilePromptShown) {
-        const int remembered = direction;
-        SetEditText(txtOrigFile, QString());
-        SetEditText(txtCryptFile, QString());
-        cryptFilePromptShown = false;
-        origFilePromptShown = false;
-        direction = remembered;
-    }
+    if (cryptFilePromptShown) ClearFilePrompts();
     UpdatePasteState();
 }
 
