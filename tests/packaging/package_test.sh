@@ -64,10 +64,10 @@ fi
 
 # The installed cindral-cli on a file: encrypt, decrypt, compare. Run inside the
 # scratch folder with its own settings file, so nothing lands elsewhere.
-mkdir "$scratch/work" "$scratch/home"
+mkdir "$scratch/files" "$scratch/home"
 chmod 700 "$scratch/home"
-cd "$scratch/work"
-export CINDRAL_SETTINGS=$scratch/work/settings.db
+cd "$scratch/files"
+export CINDRAL_SETTINGS=$scratch/files/settings.db
 export XDG_CONFIG_HOME=$scratch/home XDG_CACHE_HOME=$scratch/home XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/home
 head -c 300000 /dev/urandom >plain.bin
 printf 'a key of the packaging test\n' >key.txt
