@@ -2,7 +2,7 @@
 #include "charsets/CharacterSetFamilies.h"
 #include "settings/FailingDisk.h"
 #include "settings/TSettingsStore.h"
-#include "settings/TempSettingsFolder.h"
+#include "support/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "settings/FailingDisk.h"
 #include "settings/SettingsTransaction.h"
 #include "settings/TSettingsStore.h"
-#include "settings/TempSettingsFolder.h"
+#include "support/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "settings/SettingsDatabase.h"
 #include "settings/SettingsLayout.h"
 #include "settings/TSettingsStore.h"
-#include "settings/TempSettingsFolder.h"
+#include "support/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
