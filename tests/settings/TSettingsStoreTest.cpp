@@ -348,17 +348,43 @@ TEST_F(SettingsStoreTest, AnEmptyFileIsTakenOverAsANewSettingsFile)
     EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 8);
 }
 
+// File modes do not bind the superuser, so as root the checks run in a child
+// that has given up its rights (the folder and file handed to that user first).
+template <typename Checks>
+void AsOrdinaryUser(const TempSettingsFolder& temp, Checks checks)
+{
+    if (geteuid() != 0) {
+        checks();
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chown(temp.Folder().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(chown(temp.Path().c_str(), kNobody, kNobody), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(3);
+        checks();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the checks failed in the unprivileged child";
+    chown(temp.Folder().c_str(), 0, 0);
+}
+
 TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenRefusesWritesAndStaysUntouched)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "file modes do not bind the superuser";
     store.WriteInteger(S::Position, "mainTop", 7);
-    ASSERT_EQ(chmod(temp.Path().c_str(), 0400), 0);
-    const std::string before = FileBytes(temp.Path());
-    EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 7);
-    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
-    EXPECT_EQ(FileBytes(temp.Path()), before);
-    ASSERT_EQ(chmod(temp.Path().c_str(), 0000), 0);
-    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }), "Failed to get data for 'mainTop'");
+    AsOrdinaryUser(temp, [&] {
+        ASSERT_EQ(chmod(temp.Path().c_str(), 0400), 0);
+        const std::string before = FileBytes(temp.Path());
+        EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 7);
+        EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
+        EXPECT_EQ(FileBytes(temp.Path()), before);
+        ASSERT_EQ(chmod(temp.Path().c_str(), 0000), 0);
+        EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }), "Failed to get data for 'mainTop'");
+    });
 }
 
 TEST_F(SettingsStoreTest, ALockHeldTooLongMakesTheWriteFailAndTheNextOneSucceed)
