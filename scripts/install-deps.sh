@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openssl dpkg-dev desktop-file-utils
+  xvfb xauth openssl dpkg-dev file binutils desktop-file-utils
 )
 
 missing=()
