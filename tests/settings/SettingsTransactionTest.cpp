@@ -16,16 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using S = TSettingsStore;
 
-std::string ErrorOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const SettingsStoreError& error) {
-        return error.Message();
-    }
-    return "(no error)";
-}
-
 class SettingsTransactionTest : public ::testing::Test
 {
 protected:

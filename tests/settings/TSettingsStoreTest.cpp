@@ -20,16 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using S = TSettingsStore;
 
-std::string ErrorOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const SettingsStoreError& error) {
-        return error.Message();
-    }
-    return "(no error)";
-}
-
 unsigned Mode(const fs::path& path)
 {
     struct stat info {};

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -45,4 +46,16 @@ inline void WriteFileBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The message of the settings-store failure an operation raises, or
+// "(no error)" when it raises none.
+inline std::string ErrorOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const SettingsStoreError& error) {
+        return error.Message();
+    }
+    return "(no error)";
 }
