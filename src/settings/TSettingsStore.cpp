@@ -89,6 +89,18 @@ std::int32_t DecodeInteger(const std::string& bytes)
     return static_cast<std::int32_t>(bits);
 }
 
+// The stored value, or nothing when the subkey or the value is missing; an
+// unusable file is a failure to get the value.
+std::optional<StoredValue> FindStored(const std::string& path, const std::string& subkey, const std::string& name)
+{
+    try {
+        return OnDatabase(path, SettingsDatabase::Access::Read, name,
+                          [&](SettingsDatabase& database) { return database.FindValue(FullPath(subkey), name); });
+    } catch (const SettingsFileError&) {
+        throw FailedToGetData(name);
+    }
+}
+
 }  // namespace
 
 SettingsStoreError SettingsStoreError::FailedToSetData(const std::string& name)
@@ -117,13 +129,7 @@ std::string TSettingsStore::DefaultPath()
 
 int TSettingsStore::ReadInteger(const std::string& subkey, const std::string& name, int defaultValue) const
 {
-    std::optional<StoredValue> value;
-    try {
-        value = OnDatabase(databasePath_, SettingsDatabase::Access::Read, name,
-                           [&](SettingsDatabase& database) { return database.FindValue(FullPath(subkey), name); });
-    } catch (const SettingsFileError&) {
-        throw FailedToGetData(name);
-    }
+    const std::optional<StoredValue> value = FindStored(databasePath_, subkey, name);
     if (!value) return defaultValue;
     if (StoredSize(*value) > IntegerBytes) throw FailedToGetData(name);
     if (value->type != StoredValueType::Integer) throw InvalidDataType(name);
@@ -139,13 +145,7 @@ bool TSettingsStore::ReadBool(const std::string& subkey, const std::string& name
 std::string TSettingsStore::ReadString(const std::string& subkey, const std::string& name,
                                        const std::string& defaultValue) const
 {
-    std::optional<StoredValue> value;
-    try {
-        value = OnDatabase(databasePath_, SettingsDatabase::Access::Read, name,
-                           [&](SettingsDatabase& database) { return database.FindValue(FullPath(subkey), name); });
-    } catch (const SettingsFileError&) {
-        throw FailedToGetData(name);
-    }
+    const std::optional<StoredValue> value = FindStored(databasePath_, subkey, name);
     if (!value) return defaultValue;
     if (!IsString(*value)) throw InvalidDataType(name);
     // An expandable string is read unexpanded; any string ends at its first zero byte.
