@@ -456,16 +456,23 @@ void TfrmAscii::FillLists(const TCharacterSet& membership)
     lvwSelected_->addTopLevelItems(selected);
 }
 
-void TfrmAscii::ListClick(bool inSelected)
+// The default set is never changed, and a damaged one cannot be; says so.
+bool TfrmAscii::RefusedForShownSet()
 {
     if (ShownSetIsFixed()) {
         Prompts().Warning(this, kDefaultSetWarning);
-        return;
+        return true;
     }
     if (shownSetDamaged_) {
         Prompts().Warning(this, damagedSetMessage_);
-        return;
+        return true;
     }
+    return false;
+}
+
+void TfrmAscii::ListClick(bool inSelected)
+{
+    if (RefusedForShownSet()) return;
     ShowStatus(inSelected ? kUseLeftArrow : kUseRightArrow);
     (inSelected ? btnDeselect_ : btnSelect_)->setEnabled(true);
 }
@@ -501,14 +508,7 @@ void TfrmAscii::MoveMarkedRows(bool toSelected)
 
 void TfrmAscii::btnUpdateClick()
 {
-    if (ShownSetIsFixed()) {
-        Prompts().Warning(this, kDefaultSetWarning);
-        return;
-    }
-    if (shownSetDamaged_) {
-        Prompts().Warning(this, damagedSetMessage_);
-        return;
-    }
+    if (RefusedForShownSet()) return;
     bool stored = false;
     DialogParts::ReportStoreFailures(this, [this, &stored] {
         StoreSet(TSettingsStore(), family_, MarkedSet(), ShownMembership());

@@ -42,6 +42,7 @@ private:
 
     int MarkedSet() const;
     bool ShownSetIsFixed() const;
+    bool RefusedForShownSet();
     TCharacterSet ShownMembership() const;
     void ShowStatus(const QString& text);
 
