@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's modal questions from a script and records every prompt,
 // so window tests run without a modal loop. Installed for its lifetime.
-#include "ui/UserPrompts.h"
+#include "main/UserPrompts.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,0 +1,592 @@
+#include "keys/TfrmSecurity.h"
+
+#include "keys/DialogGuard.h"
+#include "keys/DialogStatusBar.h"
+#include "keys/KeyStatistics.h"
+#include "keys/KeyStore.h"
+#include "keys/KeyTextConversion.h"
+#include "keys/LongestStorablePrefix.h"
+#include "keys/TfrmKeyGen.h"
+#include "main/BusyCursor.h"
+#include "main/UserPrompts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+// The fixed explanation shown in lstInfo, one item per line.
+const char* const InfoLines[] = {
+    "This program encrypts and decrypts data using the keys you provide.",
+    "The level of security is highly dependent of your choices. Short keys",
+    "with simple words, such as names are easily guessed by others.",
+    "Any short selection of words found in dictionaries, might be figured",
+    "out by use of special designed programs.",
+    "",
+    "Therefore, choose long keys, for example full sentences from a book,",
+    "a newspaper or so, or even better, use nonsense words or just long",
+    "sequences of characters. The 'Key Generator' is a useful tool for",
+    "this purpose. To help remembering which key has been used,",
+    "every key should be related to a nickname of your choice.",
+    "These do not influence the encryption in any way; they are only for",
+    "your convenience and may very well be comprised by simple words",
+    "and/or names, see the examples.",
+    "",
+    "NB! Too long keys may be illegal to use. Check your local laws.",
+    "",
+    "Both your nicknames and your keys are stored in your computer",
+    "in i database called the Registry. Other users of this computer may",
+    "access these keys, especially any possible administrator. Therefore,",
+    "you may choose to store these nicknames and keys encrypted by a",
+    "password, which will act as a key. However, this password/key will",
+    "not be stored in the Registry, so no one can get access to it.",
+    "",
+    "When starting the program you'll be asked for the password, which is",
+    "then used to decrypt the stored nicknames and keys for use only",
+    "while running the program. Also this password should be chosen",
+    "with care, but since there is no nickname related to it, you may",
+    "choose something easier to remember than the keys mentioned",
+    "above. This password is only for your protection against other users",
+    "of this computer and possible administrators. The real keys are for",
+    "the security of your data, however you choose to distribute it,",
+    "by floppies, network, e-mail, CDs or so.",
+    "",
+    "Good luck with your use of Cindral.",
+};
+
+const char* const ChosenText = "Nickname chosen. Corresponding key is shown above.";
+const char* const NewText =
+    "Set the nickname and the key (the Key Generator is recommended) to desired values, and save it when finished.";
+const char* const ModifyText =
+    "Modify the nickname and/or the key (the Key Generator is recommended), and save it when finished.";
+const char* const CreatedText = "New pair created.";
+const char* const ModifiedText = "Modification saved.";
+const char* const DeleteQuestion = "Are you sure you want to delete this Nickname-Key pair permanently?";
+const char* const DeleteCaption = "DELETE";
+const char* const NothingDeletedText = "Nothing deleted.";
+const char* const DeletedText = "Nickname-key deleted.";
+const char* const NoneLeftText = " None left, so the original ones are restored.";
+const char* const KeyCopiedText = "Key copied from the Key Generator. Save it now, if you would like to use it later.";
+const char* const NoKeyCopiedText = "No key was copied from the Key Generator.";
+const char* const TooLongWarning =
+    "The Key is too long to be stored in the Registry! It will now be truncated to its maximum size.";
+const char* const TruncatingText = "Truncating the Key...";
+const char* const TruncatedText = "The Key is truncated to its maximum size.";
+const char* const PasswordCaption = "Password";
+const char* const PasswordPrompt = "Enter a password to encrypt the nicknames && keys";
+const char* const PasswordAgainPrompt = "Enter the same password again";
+const char* const PasswordsDifferMessage = "The two passwords differ, so no password was chosen.";
+const int PasswordMaxLength = 255;
+const char* const InformationCaption = "Information";
+const char* const NoPasswordMessage = "No Password was chosen";
+const char* const NoPasswordText = "No Password was chosen.";
+const char* const PasswordSetMessage =
+    "The keys and nicknames are now stored encrypted with your password.\n"
+    "From now on, you'll be asked for this password when starting the program.\n"
+    "Any password will be accepted, but the stored keys and nicknames\n"
+    "will be decrypted by the entered password, and if wrong, nonsense keys\n"
+    "and nicknames will be the results. Hence, without the correct password,\n"
+    "your stored keys cannot be used by anyone (including yourself).\n\n"
+    "NB! For safety reason, this password is NOT stored! This is the reason\n"
+    "why the program cannot check whether or not the entered password is\n"
+    "correct. However, you can easily check this by having a look at the\n"
+    "nicknames, seeing if they are as you expect them to be. If still 'encrypted',\n"
+    "exit the program and go for another try.";
+const char* const PasswordActivatedText = "The given password is activated.";
+const char* const RemoveQuestion =
+    "If you choose to remove the password, the nicknames and keys "
+    "will be stored as you see them now. If you entered the wrong password when "
+    "starting the program (so that you don't see the original nicknames/keys now), "
+    "you are adviced not to go on with this, because otherwise they will be gone for ever!\n\n"
+    "Do you want to remove the password?";
+const char* const RemoveCaption = "Warning";
+const char* const PasswordRemovedMessage =
+    "The keys and nicknames are now stored as they are shown here, without any password.";
+const char* const PasswordRemovedText = "The password is removed.";
+const char* const PasswordStillActiveText = "The password is still active.";
+
+QPushButton* MakeButton(const QString& name, const QString& caption, const QString& hint, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    // Only the button the dialog's mode names answers Enter.
+    button->setAutoDefault(false);
+    button->setMinimumWidth(75);
+    return button;
+}
+
+QLabel* MakeLabel(const QString& name, const QString& caption, QWidget* parent, const QString& hint = {})
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setToolTip(hint);
+    return label;
+}
+
+} // namespace
+
+TfrmSecurity::TfrmSecurity(KeyStore& keyStore, TfrmKeyGen& keyGenerator, QWidget* parent)
+    : QDialog(parent), keyStore_(keyStore), keyGenerator_(keyGenerator), settings_(keyStore.Settings())
+{
+    setObjectName("frmSecurity");
+    setWindowTitle("Nicknames, keys & password");
+    BuildControls();
+}
+
+TfrmSecurity::~TfrmSecurity() = default;
+
+void TfrmSecurity::BuildControls()
+{
+    lblKeys = MakeLabel("lblKeys", "Nicknames of Keys", this);
+    lstKeys = new QListWidget(this);
+    lstKeys->setObjectName("lstKeys");
+    lstKeys->setToolTip("Choose from list to modify/delete");
+    lstKeys->setFixedWidth(137);
+    lstKeys->setMinimumHeight(145);
+
+    btnNew = MakeButton("btnNew", "&New", "Create a new Nickname-Key pair", this);
+    btnModify = MakeButton("btnModify", "&Modify", "Modify the chosen Nickname-Key pair", this);
+    btnDelete = MakeButton("btnDelete", "&Delete", "Delete the chosen Nickname-Key pair", this);
+    btnSave = MakeButton("btnSave", "&Save", "Save the created or modified Nickname_Key pair", this);
+
+    lblNickname = MakeLabel("lblNickname", "Nickname", this);
+    txtNickname = new QLineEdit(this);
+    txtNickname->setObjectName("txtNickname");
+    txtNickname->setToolTip("Enter new name of old/new key");
+    txtNickname->setFixedWidth(137);
+    btnKeyGen = MakeButton("btnKeyGen", "&Key Generator", QString(), this);
+    btnKeyGen->setFixedWidth(139);
+
+    lblRealKey = MakeLabel("lblRealKey", "Key", this);
+    txtRealKey = new QLineEdit(this);
+    txtRealKey->setObjectName("txtRealKey");
+    txtRealKey->setToolTip("Enter the real key the nickname is referring at");
+    lblNickname->setBuddy(txtNickname);
+    lblRealKey->setBuddy(txtRealKey);
+
+    gbxInfo = new QGroupBox("Very Important Information", this);
+    gbxInfo->setObjectName("gbxInfo");
+    QFont bold = gbxInfo->font();
+    bold.setBold(true);
+    gbxInfo->setFont(bold);
+    lstInfo = new QListWidget(gbxInfo);
+    lstInfo->setObjectName("lstInfo");
+    QFont plain = font();
+    plain.setBold(false);
+    lstInfo->setFont(plain);
+    lstInfo->setFocusPolicy(Qt::NoFocus);
+    lstInfo->setSelectionMode(QAbstractItemView::NoSelection);
+    lstInfo->setMinimumSize(361, 137);
+    QPalette infoPalette = lstInfo->palette();
+    infoPalette.setColor(QPalette::Base, infoPalette.color(QPalette::Window));
+    lstInfo->setPalette(infoPalette);
+    auto* infoLayout = new QVBoxLayout(gbxInfo);
+    infoLayout->addWidget(lstInfo);
+
+    gbxStat = new QGroupBox("Statistics", this);
+    gbxStat->setObjectName("gbxStat");
+    const QString bitHint = "A measure of security level";
+    const QString combsHint = "For example: 1.47e+166 = 1.47 * 10...0 with 166 zeroes";
+    Label3 = MakeLabel("Label3", "Number of characters in key", gbxStat);
+    lblCharLen = MakeLabel("lblCharLen", QString(), gbxStat);
+    Label1 = MakeLabel("Label1", "Bit length of chosen key", gbxStat, bitHint);
+    lblBitLength = MakeLabel("lblBitLength", QString(), gbxStat, bitHint);
+    Label2 = MakeLabel("Label2", "Possible keys of this length", gbxStat, combsHint);
+    lblKeyCombs = MakeLabel("lblKeyCombs", QString(), gbxStat, combsHint);
+    auto* statLayout = new QGridLayout(gbxStat);
+    statLayout->setVerticalSpacing(2);
+    statLayout->addWidget(Label3, 0, 0);
+    statLayout->addWidget(lblCharLen, 0, 1);
+    statLayout->addWidget(Label1, 1, 0);
+    statLayout->addWidget(lblBitLength, 1, 1);
+    statLayout->addWidget(Label2, 2, 0);
+    statLayout->addWidget(lblKeyCombs, 2, 1);
+    statLayout->setColumnMinimumWidth(1, 72);
+    statLayout->setHorizontalSpacing(12);
+
+    cbxPassword = new QCheckBox("Protect your Nicknames and Keys with a password", this);
+    cbxPassword->setObjectName("cbxPassword");
+    cbxPassword->setToolTip("Check to setup a password. Uncheck to remove it.");
+    cbxPassword->setFocusPolicy(Qt::ClickFocus);
+
+    btnOK = MakeButton("btnOK", "&Close", "Close this Window. Any unsaved values will be lost.", this);
+    btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    btnOK->setMinimumWidth(259);
+
+    stbStatus = MakeDialogStatusBar(this, statusPanel);
+
+    // Top: the list, the four commands and the explanation.
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(lblKeys);
+    listColumn->addWidget(lstKeys, 1);
+    auto* commandColumn = new QVBoxLayout;
+    commandColumn->addSpacing(lblKeys->sizeHint().height());
+    for (QPushButton* button : {btnNew, btnModify, btnDelete, btnSave}) commandColumn->addWidget(button);
+    commandColumn->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(listColumn);
+    top->addLayout(commandColumn);
+    top->addWidget(gbxInfo, 1);
+
+    // Middle: the nickname, the statistics and the password.
+    auto* nicknameColumn = new QVBoxLayout;
+    nicknameColumn->addWidget(lblNickname);
+    nicknameColumn->addWidget(txtNickname);
+    nicknameColumn->addWidget(btnKeyGen);
+    nicknameColumn->addStretch(1);
+    auto* passwordColumn = new QVBoxLayout;
+    passwordColumn->addSpacing(8);
+    passwordColumn->addWidget(cbxPassword);
+    passwordColumn->addSpacing(8);
+    passwordColumn->addWidget(btnOK);
+    passwordColumn->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(nicknameColumn);
+    middle->addWidget(gbxStat);
+    middle->addLayout(passwordColumn, 1);
+
+    auto* content = new QVBoxLayout;
+    content->setContentsMargins(16, 8, 16, 4);
+    content->addLayout(top, 1);
+    content->addLayout(middle);
+    content->addWidget(lblRealKey);
+    content->addWidget(txtRealKey);
+
+    auto* dialogLayout = new QVBoxLayout(this);
+    dialogLayout->setContentsMargins(0, 0, 0, 0);
+    dialogLayout->setSpacing(0);
+    dialogLayout->addLayout(content, 1);
+    dialogLayout->addWidget(stbStatus);
+
+    setTabOrder(btnOK, lstKeys);
+    setTabOrder(lstKeys, txtNickname);
+    setTabOrder(txtNickname, btnKeyGen);
+    setTabOrder(btnKeyGen, txtRealKey);
+    setTabOrder(txtRealKey, btnNew);
+    setTabOrder(btnNew, btnModify);
+    setTabOrder(btnModify, btnDelete);
+    setTabOrder(btnDelete, btnSave);
+
+    FillInfoList();
+    // A fixed dialog of at least the classic 665 x 310 client pixels.
+    resize(sizeHint().expandedTo(QSize(665, 310)));
+    setFixedSize(size());
+
+    connect(lstKeys, &QListWidget::itemClicked, this, [this] { lstKeysClick(); });
+    connect(lstKeys, &QListWidget::currentRowChanged, this, [this] {
+        // Keyboard moves through the list choose like clicks; a mouse click is
+        // handled once, by itemClicked.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) lstKeysClick();
+    });
+    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
+    connect(btnModify, &QPushButton::clicked, this, [this] { btnModifyClick(); });
+    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
+    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    connect(btnKeyGen, &QPushButton::clicked, this, [this] { btnKeyGenClick(); });
+    connect(txtRealKey, &QLineEdit::textChanged, this, [this] { txtRealKeyChange(); });
+    connect(cbxPassword, &QCheckBox::toggled, this, [this] { cbxPasswordClick(); });
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmSecurity::ShowStatus(const QString& text)
+{
+    statusPanel->setText(text);
+}
+
+void TfrmSecurity::FillInfoList()
+{
+    lstInfo->clear();
+    for (const char* line : InfoLines) lstInfo->addItem(line);
+}
+
+void TfrmSecurity::SetPasswordBox(bool checked)
+{
+    settingCheckBox = true;
+    cbxPassword->setChecked(checked);
+    settingCheckBox = false;
+}
+
+void TfrmSecurity::SelectRow(int row)
+{
+    const QSignalBlocker quiet(lstKeys);
+    lstKeys->setCurrentRow(row);
+    if (row < 0) lstKeys->clearSelection();
+}
+
+void TfrmSecurity::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) OnActivate();
+}
+
+void TfrmSecurity::RefreshList()
+{
+    btnDelete->setEnabled(false);
+    btnModify->setEnabled(false);
+    storedKeyIndex = keyStore_.ReloadPairs();
+    txtNickname->setText(QString());
+    txtRealKey->setText(QString());
+    {
+        const QSignalBlocker quiet(lstKeys);
+        lstKeys->clear();
+        for (const std::string& nickname : keyStore_.NicknameList()) lstKeys->addItem(FieldTextOf(nickname));
+    }
+    selectedIndex = -1;
+}
+
+void TfrmSecurity::SetEditMode(bool on)
+{
+    FillInfoList();
+    txtNickname->setEnabled(on);
+    txtRealKey->setEnabled(on);
+    btnSave->setEnabled(on);
+    btnKeyGen->setEnabled(on);
+    btnSave->setDefault(on);
+    btnOK->setDefault(!on);
+    btnDelete->setEnabled(!on);
+    btnModify->setEnabled(!on);
+    btnNew->setEnabled(!on);
+    if (txtNickname->isEnabled()) txtNickname->setFocus();
+}
+
+void TfrmSecurity::OnActivate()
+{
+    knownToFit_ = 0;
+    RunGuarded(this, [this] {
+        SetPasswordBox(settings_.ReadBool(TSettingsStore::Keys, "Password", false));
+        quietSelection = false;
+        RefreshList();
+        SelectRow(storedKeyIndex);
+        selectedIndex = storedKeyIndex;
+        lstKeysClick();
+    });
+    txtNickname->setEnabled(false);
+    txtRealKey->setEnabled(false);
+    btnSave->setEnabled(false);
+    btnNew->setEnabled(true);
+    btnSave->setDefault(false);
+    btnOK->setDefault(true);
+    lstKeys->setFocus();
+}
+
+void TfrmSecurity::lstKeysClick()
+{
+    const int row = lstKeys->currentRow();
+    // A click that selects no nickname (an empty list, or below the last item)
+    // changes nothing.
+    if (row < 0 || row >= keyStore_.nrKeys() || !lstKeys->currentItem() || !lstKeys->currentItem()->isSelected())
+        return;
+    selectedIndex = row;
+    txtNickname->setText(FieldTextOf(keyStore_.NicknameList()[row]));
+    txtRealKey->setText(FieldTextOf(keyStore_.RealKeyList()[row]));
+    SetEditMode(false);
+    if (!quietSelection) ShowStatus(ChosenText);
+}
+
+void TfrmSecurity::btnNewClick()
+{
+    creatingNew = true;
+    SetEditMode(true);
+    SelectRow(-1);
+    txtNickname->setText("New Nickname");
+    txtRealKey->setText("New Key");
+    ShowStatus(NewText);
+}
+
+void TfrmSecurity::btnModifyClick()
+{
+    creatingNew = false;
+    SetEditMode(true);
+    ShowStatus(ModifyText);
+}
+
+void TfrmSecurity::btnSaveClick()
+{
+    QString warning;
+    const std::optional<std::string> nickname = KeyTextFromField(txtNickname->text(), warning);
+    const std::optional<std::string> key = nickname ? KeyTextFromField(txtRealKey->text(), warning) : std::nullopt;
+    if (!nickname || !key) {
+        Prompts().Warning(this, warning);
+        return;
+    }
+    if (!creatingNew && (selectedIndex < 0 || selectedIndex >= keyStore_.nrKeys())) return;
+
+    RunGuarded(this, [&] {
+        int saved = 0;
+        if (creatingNew) {
+            saved = keyStore_.AddPair(*nickname, *key);
+            ShowStatus(CreatedText);
+            btnModify->setEnabled(true);
+        } else {
+            keyStore_.ModifyPair(selectedIndex, *nickname, *key);
+            saved = selectedIndex;
+            ShowStatus(ModifiedText);
+            btnNew->setEnabled(true);
+        }
+        quietSelection = true;
+        SetEditMode(false);
+        RefreshList();
+        SelectRow(saved);
+        selectedIndex = saved;
+        lstKeysClick();
+        lstKeys->setFocus();
+        quietSelection = false;
+    });
+    quietSelection = false;
+}
+
+void TfrmSecurity::btnDeleteClick()
+{
+    if (selectedIndex < 0 || selectedIndex >= keyStore_.nrKeys()) return;
+    if (!Prompts().CaptionedQuestion(this, DeleteCaption, DeleteQuestion)) {
+        ShowStatus(NothingDeletedText);
+        return;
+    }
+    RunGuarded(this, [this] {
+        storedKeyIndex = keyStore_.DeletePair(selectedIndex, storedKeyIndex);
+        RefreshList();
+        ShowStatus(QString(DeletedText) + (keyStore_.nrKeys() == 0 ? NoneLeftText : ""));
+    });
+}
+
+void TfrmSecurity::btnKeyGenClick()
+{
+    keyGenerator_.exec();
+    // The key comes over in memory; a TempKey value left in the store by an
+    // earlier hand-over is never used and goes at once.
+    RunGuarded(this, [this] { settings_.DeleteValue(TSettingsStore::Keys, "TempKey"); });
+    if (const std::optional<std::string> key = keyGenerator_.TakeAcceptedKey()) {
+        txtRealKey->setText(FieldTextOf(*key));
+        ShowStatus(KeyCopiedText);
+    } else {
+        ShowStatus(NoKeyCopiedText);
+    }
+    txtRealKey->setFocus();
+}
+
+bool TfrmSecurity::KeyLengthFits(std::size_t length)
+{
+    // The store's limit does not change while the dialog is open: a length up
+    // to one that fitted needs no further write.
+    if (length <= knownToFit_) return true;
+    if (!keyStore_.CanStoreKey(std::string(length, 'x'))) return false;
+    knownToFit_ = length;
+    return true;
+}
+
+void TfrmSecurity::txtRealKeyChange()
+{
+    QString warning;
+    const std::optional<std::string> key = KeyTextFromField(txtRealKey->text(), warning);
+    if (!key) {
+        Prompts().Warning(this, warning);
+        // Runs this handler again with the last usable text.
+        txtRealKey->setText(acceptedKeyText_);
+        return;
+    }
+    acceptedKeyText_ = txtRealKey->text();
+
+    const std::size_t length = key->size();
+    // A store that takes not even an empty key is failing, not full: the key is
+    // left as it is and Save reports the failure.
+    if (!KeyLengthFits(length) && keyStore_.CanStoreKey(std::string())) {
+        Prompts().Warning(this, TooLongWarning);
+        std::size_t fits = 0;
+        {
+            BusyCursor busy;
+            ShowStatus(TruncatingText);
+            fits = LongestStorablePrefix(length, [this](std::size_t n) { return KeyLengthFits(n); });
+        }
+        ShowStatus(TruncatedText);
+        // Runs this handler again, which fills in the statistics.
+        txtRealKey->setText(FieldTextOf(key->substr(0, fits)));
+        return;
+    }
+
+    const KeyStatistics statistics = KeyStatistics::ForLength(length);
+    lblCharLen->setText(QString::fromStdString(statistics.characters));
+    lblBitLength->setText(QString::fromStdString(statistics.bitLength));
+    lblKeyCombs->setText(QString::fromStdString(statistics.possibleKeys));
+}
+
+void TfrmSecurity::cbxPasswordClick()
+{
+    if (settingCheckBox) return;
+    if (cbxPassword->isChecked())
+        SetPassword();
+    else
+        RemovePassword();
+    // The box always shows the stored flag, also after a failed store.
+    RunGuarded(this, [this] { SetPasswordBox(keyStore_.PasswordProtected()); });
+}
+
+void TfrmSecurity::SetPassword()
+{
+    keyStore_.SetEnteredPassword(std::string());
+    const auto noPassword = [this] {
+        SetPasswordBox(false);
+        Prompts().CaptionedInformation(this, InformationCaption, NoPasswordMessage);
+    };
+    // The password is typed hidden, so it is asked twice: a typing error would
+    // otherwise lock the pairs under a password nobody knows.
+    QString answer;
+    if (!Prompts().InputSecret(this, PasswordCaption, PasswordPrompt, answer)) {
+        noPassword();
+        ShowStatus(NoPasswordText);
+        return;
+    }
+    answer.truncate(PasswordMaxLength);
+    if (answer.isEmpty()) {
+        noPassword();
+        return;
+    }
+    QString again;
+    if (!Prompts().InputSecret(this, PasswordCaption, PasswordAgainPrompt, again)) {
+        noPassword();
+        ShowStatus(NoPasswordText);
+        return;
+    }
+    again.truncate(PasswordMaxLength);
+    if (again != answer) {
+        SetPasswordBox(false);
+        Prompts().Warning(this, PasswordsDifferMessage);
+        ShowStatus(NoPasswordText);
+        return;
+    }
+    QString warning;
+    const std::optional<std::string> password = KeyTextFromField(answer, warning);
+    if (!password) {
+        SetPasswordBox(false);
+        Prompts().Warning(this, warning);
+        return;
+    }
+    // The pairs are stored under the password before the box is shown, so they
+    // are never left plain under a set flag while it waits.
+    if (!RunGuarded(this, [&] { keyStore_.ActivatePassword(*password, storedKeyIndex); })) return;
+    Prompts().CaptionedInformation(this, InformationCaption, PasswordSetMessage);
+    ShowStatus(PasswordActivatedText);
+}
+
+void TfrmSecurity::RemovePassword()
+{
+    if (!Prompts().CaptionedQuestion(this, RemoveCaption, RemoveQuestion)) {
+        SetPasswordBox(true);
+        ShowStatus(PasswordStillActiveText);
+        return;
+    }
+    if (!RunGuarded(this, [this] { keyStore_.RemovePassword(storedKeyIndex); })) return;
+    Prompts().CaptionedInformation(this, InformationCaption, PasswordRemovedMessage);
+    ShowStatus(PasswordRemovedText);
+}

@@ -1,0 +1,452 @@
+// The Encrypt and Decrypt commands for texts, single files and batches, the
+// Browse commands that choose the files, and the checks of the file names.
+#include "main/TfrmMain.h"
+
+#include "engine/CipherTextLayout.h"
+#include "engine/Viginere.h"
+#include "options/StoredCipherOptions.h"
+#include "main/BusyCursor.h"
+#include "main/FileAccess.h"
+#include "main/MainTexts.h"
+#include "main/PaneText.h"
+#include "main/UserPrompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QToolButton>
+
+#include <optional>
+
+using namespace MainTexts;
+
+namespace {
+
+std::string PathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString PathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// Length of a pane text as the program counts it: a line break is CR LF.
+qsizetype ProgramLength(const QString& text)
+{
+    return text.toUcs4().size() + text.count(QLatin1Char('\n'));
+}
+
+// A pane text that the program's 8-bit texts cannot hold; refused before any run.
+struct TextRefused
+{
+    QString message;
+};
+
+} // namespace
+
+void TfrmMain::SetCommandState(TCommandSide side, bool enabled)
+{
+    const QString suffix = chosenFiles.size() == 1 ? QString() : QStringLiteral("s");
+    const auto plainCaptions = [&] {
+        grbOrigFile->setTitle("Plain File" + suffix);
+        grbCryptFile->setTitle("Encrypted File" + suffix);
+    };
+    switch (side) {
+    case csKeys:
+        btnKey->setEnabled(enabled);
+        mnuMainFileKeys->setEnabled(enabled);
+        break;
+    case csEncrypt:
+        btnEncrypt->setEnabled(enabled);
+        mnuMainFileEncrypt->setEnabled(enabled);
+        if (fileMode && enabled) {
+            grbOrigFile->setTitle("Input File" + suffix + " (plain)");
+            grbCryptFile->setTitle("Output File" + suffix + " (encrypted)");
+        } else {
+            plainCaptions();
+        }
+        break;
+    case csDecrypt:
+        btnDecrypt->setEnabled(enabled);
+        mnuMainFileDecrypt->setEnabled(enabled);
+        if (fileMode && enabled) {
+            grbOrigFile->setTitle("Output File" + suffix + " (plain)");
+            grbCryptFile->setTitle("Input File" + suffix + " (encrypted)");
+        } else {
+            plainCaptions();
+        }
+        break;
+    }
+}
+
+void TfrmMain::SetPaneText(QPlainTextEdit* pane, const QString& text)
+{
+    if (pane->toPlainText() != text) pane->setPlainText(text);
+}
+
+void TfrmMain::SetEditText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text) edit->setText(text);
+}
+
+void TfrmMain::memOrigChange()
+{
+    const qsizetype n = ProgramLength(memOrig->toPlainText());
+    if (n == 0) {
+        if (statusPromptsOn) ShowStatus(EnterPlainText);
+        SetCommandState(csEncrypt, false);
+        SetCommandState(csDecrypt, false);
+        return;
+    }
+    SetEditText(txtOrigFile, QString());
+    SetEditText(txtCryptFile, QString());
+    SetPaneText(memCrypt, QString());
+    fileMode = false;
+    if (statusPromptsOn)
+        ShowStatus(ReadyToEncryptTextStart + QString::number(n) + " " + (n == 1 ? "character" : "characters") + ").");
+    SetCommandState(csEncrypt, true);
+    SetCommandState(csDecrypt, false);
+}
+
+void TfrmMain::memCryptChange()
+{
+    const qsizetype n = ProgramLength(memCrypt->toPlainText());
+    if (n == 0) {
+        if (statusPromptsOn) ShowStatus(EnterCryptText);
+        SetCommandState(csEncrypt, false);
+        SetCommandState(csDecrypt, false);
+        return;
+    }
+    SetPaneText(memOrig, QString());
+    SetEditText(txtOrigFile, QString());
+    SetEditText(txtCryptFile, QString());
+    fileMode = false;
+    if (statusPromptsOn) ShowStatus(ReadyToDecryptText);
+    SetCommandState(csEncrypt, false);
+    SetCommandState(csDecrypt, true);
+}
+
+void TfrmMain::mnuMainFileEncryptClick()
+{
+    RunCommandLoop(true);
+}
+
+void TfrmMain::mnuMainFileDecryptClick()
+{
+    RunCommandLoop(false);
+}
+
+void TfrmMain::RunCommandLoop(bool encrypt)
+{
+    QAction* item = encrypt ? mnuMainFileEncrypt : mnuMainFileDecrypt;
+    QToolButton* button = encrypt ? btnEncrypt : btnDecrypt;
+    // One run at a time: a click on a speed button or on the other command while
+    // a run pumps events is refused. Neither can run without its input either.
+    if (busy || !button->isEnabled() || (fileMode && chosenFiles.isEmpty())) {
+        button->setChecked(false);
+        return;
+    }
+    statusPromptsOn = false;
+    bool ok = true;
+    // The list may be rebuilt by a Browse command, and the mode changed by typing
+    // into a pane, while a run pumps events; the command goes on with the mode
+    // and the files it started with.
+    const bool onFiles = fileMode;
+    const QStringList files = chosenFiles;
+    if (onFiles) {
+        for (fileCursor = 0; fileCursor < files.size(); ++fileCursor) {
+            const QString& path = files[fileCursor];
+            if (files.size() > 1) {
+                SetEditText(txtOrigFile, path);
+                SetEditText(txtCryptFile, path);
+            }
+            item->setEnabled(false);
+            ok = RunCommand(encrypt, true) && ok;
+            button->setChecked(false);
+        }
+        fileCursor = -1;
+    } else {
+        item->setEnabled(false);
+        ok = RunCommand(encrypt, false);
+        button->setChecked(false);
+    }
+    if (ok) ReportResult(encrypt, onFiles, files.size() == 1);
+    statusPromptsOn = true;
+}
+
+bool TfrmMain::RunCommand(bool encrypt, bool onFiles)
+{
+    bool success = false;
+    {
+        BusyCursor hourglass;
+        busy = true;
+        SetCommandState(csKeys, false);
+        mnuMainFileReset->setEnabled(false);
+        QAction* const editItems[] = {mnuEditCut, mnuEditCopy, mnuEditPaste};
+        QToolButton* const editButtons[] = {btnCut, btnCopy, btnPaste};
+        bool itemStates[3], buttonStates[3];
+        for (int i = 0; i < 3; ++i) {
+            itemStates[i] = editItems[i]->isEnabled();
+            buttonStates[i] = editButtons[i]->isEnabled();
+            editItems[i]->setEnabled(false);
+            editButtons[i]->setEnabled(false);
+        }
+        origPromptShown = cryptPromptShown = origFilePromptShown = cryptFilePromptShown = false;
+
+        std::string result;
+        try {
+            CipherParameters parameters;
+            parameters.key = currentKey;
+            parameters.isFile = onFiles;
+            parameters.display = true;
+            std::optional<std::string> input;
+            if (onFiles) {
+                input = PathBytes((encrypt ? txtOrigFile : txtCryptFile)->text());
+                parameters.output = PathBytes((encrypt ? txtCryptFile : txtOrigFile)->text());
+            } else {
+                QString offending;
+                input = PaneToProgramText((encrypt ? memOrig : memCrypt)->toPlainText(), &offending);
+                if (!input) throw TextRefused{NoTextByte + offending + "\n" + NoTextByteAdvice};
+            }
+            parameters.input = *input;
+            ReadStoredCipherOptions(settings, onFiles, parameters);
+            textPercentage = parameters.textPercentage;
+            filePercentage = parameters.filePercentage;
+            textDynamic = parameters.textDynamic;
+            fileDynamic = parameters.fileDynamic;
+
+            Viginere engine(parameters, this);
+            result = engine.Run(encrypt);
+            // The finishing step puts a file's output in place; its failure is a
+            // failure of the run like any other.
+            engine.Finish();
+            success = true;
+        } catch (const Viginere_Errors& error) {
+            ShowWarning(MessageText(error.Message()));
+        } catch (const Ranrot_Errors& error) {
+            ShowWarning(MessageText(error.Message()));
+        } catch (const SettingsStoreError& error) {
+            ShowWarning(MessageText(error.Message()));
+        } catch (const TextRefused& refusal) {
+            ShowWarning(refusal.message);
+        } catch (...) {
+            ShowWarning(UnknownError);
+        }
+
+        if (!success) ShowStatus(encrypt ? EncryptionFailed : DecryptionFailed);
+        if (success && !onFiles) {
+            if (encrypt)
+                SetPaneText(memCrypt, ProgramTextToPane(WrapCipherText(result)));
+            else
+                SetPaneText(memOrig, ProgramTextToPane(result));
+        }
+
+        prgBar->setValue(0);
+        SetCommandState(csKeys, true);
+        mnuMainFileReset->setEnabled(true);
+        for (int i = 0; i < 3; ++i) {
+            editItems[i]->setEnabled(itemStates[i]);
+            editButtons[i]->setEnabled(buttonStates[i]);
+        }
+        busy = false;
+    }
+    return success;
+}
+
+void TfrmMain::ReportResult(bool encrypt, bool onFiles, bool singleFile)
+{
+    const QString word = singleFile ? "file is" : "files are";
+    if (onFiles) {
+        SetCommandState(csEncrypt, false);
+        SetCommandState(csDecrypt, false);
+        ShowStatus("The " + word + (encrypt ? " encrypted (locked)." : " decrypted (unlocked)."));
+        return;
+    }
+    if (encrypt) {
+        SetCommandState(csEncrypt, false);
+        if (!memCrypt->toPlainText().isEmpty()) {
+            memCrypt->setFocus();
+            ShowStatus(TextEncrypted);
+            SetCommandState(csDecrypt, true);
+        } else {
+            ShowWarning(QString(TextTooLarge) + "\n" + TextTooLargeAdvice);
+            ShowStatus(TextTooLarge);
+            SetCommandState(csDecrypt, false);
+        }
+    } else {
+        SetCommandState(csDecrypt, false);
+        if (!memOrig->toPlainText().isEmpty()) {
+            memOrig->setFocus();
+            ShowStatus(TextDecrypted);
+            SetCommandState(csEncrypt, true);
+        } else {
+            ShowWarning(QString(CryptTooLarge) + "\n" + CryptTooLargeAdvice);
+            ShowStatus(CryptTooLarge);
+            SetCommandState(csEncrypt, false);
+        }
+    }
+}
+
+void TfrmMain::btnOrigBrowseClick()
+{
+    BrowseForFiles(true);
+}
+
+void TfrmMain::btnEncryptBrowseClick()
+{
+    BrowseForFiles(false);
+}
+
+void TfrmMain::BrowseForFiles(bool encrypt)
+{
+    QLineEdit* inputEdit = encrypt ? txtOrigFile : txtCryptFile;
+    QLineEdit* outputEdit = encrypt ? txtCryptFile : txtOrigFile;
+    const TCommandSide side = encrypt ? csEncrypt : csDecrypt;
+
+    const QString path = PathText(settings.ReadString(TSettingsStore::Position, "Path", PathBytes(QDir::currentPath())));
+    txtOrigFile->setEnabled(true);
+    txtCryptFile->setEnabled(true);
+
+    // A usable input name opens the dialog in its folder with the file chosen.
+    const std::string inputPath = PathBytes(inputEdit->text());
+    const QString start = ProbeFileName(inputPath).empty() ? path : inputEdit->text();
+    const QStringList entries =
+        Prompts().OpenFileNames(this, encrypt ? ChooseEncryptTitle : ChooseDecryptTitle, start);
+
+    if (!entries.isEmpty()) {
+        chosenFiles.clear();
+        for (const QString& entry : entries)
+            for (const std::string& full : MatchingFiles(PathBytes(entry)))
+                if ((AccessFlags(full) & (afExists | afWritable)) == (afExists | afWritable))
+                    chosenFiles << PathText(full);
+        direction = encrypt ? 1 : 2;
+        // The folder of the chosen files, where the next dialog opens.
+        const QString folder = QFileInfo(entries.front()).absolutePath();
+        settings.WriteString(TSettingsStore::Position, "Path", PathBytes(folder));
+        origFilePromptShown = false;
+        cryptFilePromptShown = false;
+
+        if (chosenFiles.size() == 1) {
+            const QString single = chosenFiles.front();
+            inputEdit->setEnabled(true);
+            outputEdit->setEnabled(true);
+            SetEditText(inputEdit, QString());
+            SetEditText(inputEdit, single);
+            SetEditText(outputEdit, QString());
+            SetEditText(outputEdit, single);
+        } else if (chosenFiles.isEmpty()) {
+            fileMode = false;
+            ShowStatus(NoFilesFound);
+        } else {
+            SetPaneText(memOrig, QString());
+            SetPaneText(memCrypt, QString());
+            fileMode = true;
+            QString names;
+            for (const QString& file : chosenFiles)
+                names += "\"" + PathText(ProbeFileName(PathBytes(file))) + "\" ";
+            txtOrigFile->setEnabled(false);
+            txtCryptFile->setEnabled(false);
+            SetEditText(txtOrigFile, names);
+            SetEditText(txtCryptFile, names);
+            // The panes may have been empty already, so their handlers did not
+            // run: the other command, enabled by an earlier choice, must not
+            // run on the batch.
+            SetCommandState(encrypt ? csDecrypt : csEncrypt, false);
+            SetCommandState(side, true);
+            ShowStatus(QString(encrypt ? ReadyToEncryptFiles : ReadyToDecryptFiles) + InputsOverwritten);
+        }
+    } else {
+        fileMode = false;
+        SetEditText(txtOrigFile, QString());
+        SetEditText(txtCryptFile, QString());
+        SetCommandState(side, false);
+        ShowStatus(NoFilesChosen);
+    }
+    SetPasteEnabled(false);
+}
+
+void TfrmMain::CheckInputFile(QLineEdit* edit, TCommandSide side)
+{
+    const std::string path = PathBytes(edit->text());
+    const int bits = AccessFlags(path);
+    if ((bits & afExists) && !ProbeFileName(path).empty() && (bits & afReadable)) {
+        SetPaneText(memOrig, QString());
+        SetPaneText(memCrypt, QString());
+        fileMode = true;
+        inputState = 1;
+        return;
+    }
+    SetCommandState(side, false);
+    inputState = !(bits & afExists) ? 0 : (bits & afReadable) ? 4 : 8;
+}
+
+void TfrmMain::CheckOutputFile(QLineEdit* edit)
+{
+    const std::string path = PathBytes(edit->text());
+    const int bits = AccessFlags(path);
+    if (!(bits & afExists)) {
+        outputState = 0;
+    } else {
+        outputState = (bits & afWritable) ? 1 : 2;
+        if (ProbeFileName(path).empty()) outputState = 4;
+    }
+    if (path.empty()) outputState = 4;
+}
+
+void TfrmMain::ShowFileCheckStatus(TCommandSide side)
+{
+    const char* problem = inputState == 0   ? InputMissing
+                          : inputState == 4 ? InputUnreadable
+                          : inputState == 8 ? InputNotFile
+                          : outputState == 2 ? OutputReadOnly
+                          : outputState == 4 ? OutputNotFile
+                                             : nullptr;
+    if (problem) {
+        ShowStatus(problem);
+        SetCommandState(side, false);
+        return;
+    }
+    SetCommandState(side, true);
+    QString status = direction == 1 ? ReadyToEncryptFile : ReadyToDecryptFile;
+    if (outputState == 1) status += OutputExists;
+    ShowStatus(status);
+}
+
+void TfrmMain::txtOrigFileChange()
+{
+    if (chosenFiles.size() != 1) return;
+    if (direction == 0) direction = 1;
+    if (direction == 1) {
+        CheckInputFile(txtOrigFile, csEncrypt);
+        CheckOutputFile(txtCryptFile);
+        SetCommandState(csDecrypt, false);
+        ShowFileCheckStatus(csEncrypt);
+    } else if (direction == 2) {
+        CheckOutputFile(txtOrigFile);
+        SetCommandState(csEncrypt, false);
+        ShowFileCheckStatus(csDecrypt);
+    }
+}
+
+void TfrmMain::txtCryptFileChange()
+{
+    if (chosenFiles.size() != 1) return;
+    if (direction == 0) direction = 2;
+    if (direction == 2) {
+        CheckInputFile(txtCryptFile, csDecrypt);
+        CheckOutputFile(txtOrigFile);
+        SetCommandState(csEncrypt, false);
+        ShowFileCheckStatus(csDecrypt);
+    } else if (direction == 1) {
+        CheckOutputFile(txtCryptFile);
+        SetCommandState(csDecrypt, false);
+        ShowFileCheckStatus(csEncrypt);
+    }
+}

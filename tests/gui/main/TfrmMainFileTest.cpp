@@ -1,0 +1,294 @@
+// Single files, the checks of their names, and batches in the main window.
+#include "MainWindowFixture.h"
+
+#include "main/FileAccess.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+QByteArray Sample(int seed)
+{
+    QByteArray data;
+    for (int i = 0; i < 70000 + seed * 1000; ++i) data.append(char((i * 7 + seed * 13) % 256));
+    return data;
+}
+
+} // namespace
+
+class MainWindowFiles : public MainWindowFixture
+{
+protected:
+    QString FilePath(const QString& name) { return folder.filePath(name); }
+
+    void Browse(const char* button, const QStringList& answer)
+    {
+        prompts.openAnswers.push_back(answer);
+        QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
+    }
+
+    void Retype(QLineEdit* edit, const QString& text)
+    {
+        Enter(edit);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+};
+
+TEST_F(MainWindowFiles, SingleFileEncryptsToANewNameAndDecryptsBack)
+{
+    const QString plain = FilePath("letter.doc");
+    const QByteArray original = Sample(1);
+    Write(plain, original);
+    Start();
+
+    Browse("btnOrigBrowse", {plain});
+    EXPECT_EQ(prompts.Texts("open"), QStringList{"Choose files to be encrypted (locked)"});
+    EXPECT_EQ(Edit("txtOrigFile")->text(), plain);
+    EXPECT_EQ(Edit("txtCryptFile")->text(), plain);
+    EXPECT_EQ(Status(), "Ready to encrypt (lock) the file. NB! The output file already exist and will be written over, "
+                        "if not changed first.");
+    EXPECT_TRUE(Button("btnEncrypt")->isEnabled());
+    EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
+    EXPECT_EQ(Find<QGroupBox>("grbOrigFile")->title(), "Input File (plain)");
+    EXPECT_EQ(Find<QGroupBox>("grbCryptFile")->title(), "Output File (encrypted)");
+    EXPECT_EQ(QString::fromStdString(Store().ReadString(TSettingsStore::Position, "Path", "")),
+              QDir(folder.path()).absolutePath());
+
+    const QString encrypted = FilePath("letter.doc.enc");
+    Retype(Edit("txtCryptFile"), encrypted);
+    EXPECT_EQ(Status(), "Ready to encrypt (lock) the file.");
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "The file is encrypted (locked).");
+    EXPECT_EQ(Contents(plain), original);
+    const QByteArray cipher = Contents(encrypted);
+    EXPECT_EQ(cipher.size(), original.size());
+    EXPECT_NE(cipher, original);
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+    EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
+    EXPECT_EQ(Find<QGroupBox>("grbOrigFile")->title(), "Plain File");
+
+    Browse("btnEncryptBrowse", {encrypted});
+    EXPECT_TRUE(Button("btnDecrypt")->isEnabled());
+    EXPECT_EQ(Find<QGroupBox>("grbCryptFile")->title(), "Input File (encrypted)");
+    const QString decrypted = FilePath("letter.copy.doc");
+    Retype(Edit("txtOrigFile"), decrypted);
+    EXPECT_EQ(Status(), "Ready to decrypt (unlock) the file.");
+    Item("mnuMainFileDecrypt")->trigger();
+    EXPECT_EQ(Status(), "The file is decrypted (unlocked).");
+    EXPECT_EQ(Contents(decrypted), original);
+    EXPECT_EQ(Contents(encrypted), cipher);
+    EXPECT_TRUE(prompts.Texts("warning").isEmpty());
+    // Nothing is left behind beside the files.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).filter(".tmp").size(), 0);
+}
+
+TEST_F(MainWindowFiles, EditedFileNamesAreCheckedOnEveryChange)
+{
+    const QString input = FilePath("input.txt");
+    Write(input, "some data");
+    const QString existing = FilePath("existing.txt");
+    Write(existing, "old");
+    const QString readOnly = FilePath("readonly.txt");
+    Write(readOnly, "kept");
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    const QString starred = FilePath("odd*name.txt");
+    Write(starred, "x");
+    QDir(folder.path()).mkdir("sub");
+    const QString subfolder = FilePath("sub");
+
+    Start();
+    // Without a chosen file the names change nothing.
+    Retype(Edit("txtOrigFile"), input);
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+    EXPECT_TRUE(Main().FileMode());
+
+    Browse("btnOrigBrowse", {input});
+    struct Case
+    {
+        const char* edit;
+        QString text;
+        QString status;
+        bool enabled;
+    };
+    const QString ready = "Ready to encrypt (lock) the file.";
+    const Case cases[] = {
+        {"txtOrigFile", subfolder, "You have not read permission to the input file (it may be a directory)!", false},
+        {"txtOrigFile", FilePath("missing.txt"), "The input file does not exist!", false},
+        {"txtOrigFile", starred, "You have not read permission to the input file (it may be a directory)!", false},
+        {"txtOrigFile", input, ready + " NB! The output file already exist and will be written over, if not changed first.", true},
+        {"txtCryptFile", "", "The output is not a file!", false},
+        {"txtCryptFile", subfolder, "The output is not a file!", false},
+        {"txtCryptFile", readOnly, "You have not write permission to the output file!", false},
+        {"txtCryptFile", FilePath("new.txt"), ready, true},
+        {"txtCryptFile", existing, ready + " NB! The output file already exist and will be written over, if not changed first.", true},
+    };
+    for (const Case& c : cases) {
+        Retype(Edit(c.edit), c.text);
+        EXPECT_EQ(Status(), c.status) << c.edit << " " << c.text.toStdString();
+        EXPECT_EQ(Button("btnEncrypt")->isEnabled(), c.enabled) << c.text.toStdString();
+        EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
+    }
+}
+
+TEST_F(MainWindowFiles, BatchEncryptsInPlaceLeavingReadOnlyFilesOut)
+{
+    QStringList paths;
+    QList<QByteArray> originals;
+    for (int i = 0; i < 4; ++i) {
+        paths << FilePath(QString("part%1.bin").arg(i));
+        originals << Sample(i);
+        Write(paths.back(), originals.back());
+    }
+    QFile::setPermissions(paths[2], QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    Start();
+    // An earlier single choice for decryption leaves no Decrypt behind for the batch.
+    Browse("btnEncryptBrowse", {paths[0]});
+    ASSERT_TRUE(Button("btnDecrypt")->isEnabled());
+
+    Browse("btnOrigBrowse", paths);
+    EXPECT_EQ(Main().ChosenFiles(), (QStringList{paths[0], paths[1], paths[3]}));
+    const QString names = "\"part0.bin\" \"part1.bin\" \"part3.bin\" ";
+    EXPECT_EQ(Edit("txtOrigFile")->text(), names);
+    EXPECT_EQ(Edit("txtCryptFile")->text(), names);
+    EXPECT_FALSE(Edit("txtOrigFile")->isEnabled());
+    EXPECT_FALSE(Edit("txtCryptFile")->isEnabled());
+    EXPECT_EQ(Status(), "Ready to encrypt (lock) the files. NB! The input files will be written over by the the output files!");
+    EXPECT_TRUE(Button("btnEncrypt")->isEnabled());
+    EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
+    EXPECT_EQ(Find<QGroupBox>("grbOrigFile")->title(), "Input Files (plain)");
+    EXPECT_EQ(Find<QGroupBox>("grbCryptFile")->title(), "Output Files (encrypted)");
+
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "The files are encrypted (locked).");
+    for (int i : {0, 1, 3}) {
+        EXPECT_EQ(Contents(paths[i]).size(), originals[i].size());
+        EXPECT_NE(Contents(paths[i]), originals[i]) << i;
+    }
+    EXPECT_EQ(Contents(paths[2]), originals[2]);
+    EXPECT_EQ(Edit("txtOrigFile")->text(), paths[3]);
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+
+    Browse("btnEncryptBrowse", {paths[0], paths[1], paths[3]});
+    EXPECT_TRUE(Button("btnDecrypt")->isEnabled());
+    QTest::mouseClick(Button("btnDecrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "The files are decrypted (unlocked).");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Contents(paths[i]), originals[i]) << i;
+    EXPECT_TRUE(prompts.Texts("warning").isEmpty());
+}
+
+TEST_F(MainWindowFiles, BatchGoesOnAfterAFailedFile)
+{
+    QStringList paths;
+    QList<QByteArray> originals;
+    for (int i = 0; i < 3; ++i) {
+        paths << FilePath(QString("f%1.dat").arg(i));
+        originals << Sample(i + 5);
+        Write(paths.back(), originals.back());
+    }
+    Start();
+    Browse("btnOrigBrowse", paths);
+    ASSERT_EQ(Main().ChosenFiles().size(), 3);
+    QFile::remove(paths[1]);
+
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(prompts.Texts("warning").size(), 1);
+    EXPECT_NE(Contents(paths[0]), originals[0]);
+    EXPECT_NE(Contents(paths[2]), originals[2]);
+    EXPECT_EQ(Contents(paths[2]).size(), originals[2].size());
+    EXPECT_FALSE(QFile::exists(paths[1]));
+    EXPECT_NE(Status(), "The files are encrypted (locked).");
+    EXPECT_FALSE(Main().Busy());
+    EXPECT_TRUE(Button("btnKey")->isEnabled());
+}
+
+TEST_F(MainWindowFiles, ABatchKeepsToItsFilesWhenAPaneIsTypedIntoMeanwhile)
+{
+    QStringList paths;
+    QList<QByteArray> originals;
+    for (int i = 0; i < 3; ++i) {
+        paths << FilePath(QString("g%1.dat").arg(i));
+        originals << Sample(i + 2);
+        Write(paths.back(), originals.back());
+    }
+    Start();
+    Browse("btnOrigBrowse", paths);
+
+    // Typed while the first file runs: the window turns to text mode, the batch
+    // goes on with its files.
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        typed = true;
+        Pane("memOrig")->setPlainText("typed meanwhile");
+    });
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    ASSERT_TRUE(typed);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Contents(paths[i]).size(), originals[i].size());
+        EXPECT_NE(Contents(paths[i]), originals[i]) << i;
+    }
+    EXPECT_EQ(Status(), "The files are encrypted (locked).");
+    EXPECT_EQ(Pane("memOrig")->toPlainText(), "typed meanwhile");
+    EXPECT_EQ(Pane("memCrypt")->toPlainText(), "");
+    EXPECT_TRUE(prompts.Texts("warning").isEmpty());
+}
+
+TEST_F(MainWindowFiles, CancelledOrEmptyChoicesSayWhy)
+{
+    const QString single = FilePath("one.txt");
+    Write(single, "text");
+    const QString readOnly = FilePath("locked.txt");
+    Write(readOnly, "text");
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    Start();
+
+    Browse("btnEncryptBrowse", {single});
+    EXPECT_TRUE(Button("btnDecrypt")->isEnabled());
+    Enter(Edit("txtOrigFile"));
+    EXPECT_EQ(Status(), "Enter output file from the decryption (or use Browse...)");
+    EXPECT_EQ(Edit("txtOrigFile")->text(), single);
+    Browse("btnEncryptBrowse", {});
+    EXPECT_EQ(Status(), "No files chosen!");
+    EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
+    EXPECT_EQ(Edit("txtOrigFile")->text(), "");
+    EXPECT_EQ(Edit("txtCryptFile")->text(), "");
+    EXPECT_EQ(Main().ChosenFiles(), QStringList{single});
+
+    Browse("btnOrigBrowse", {readOnly, FilePath(".hidden"), FilePath("gone.txt")});
+    EXPECT_EQ(Status(), "No files found!");
+    EXPECT_FALSE(Main().FileMode());
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+}
+
+TEST(FileAccess, PatternsKnowOnlyStarAndQuestionMark)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"report.txt", "report.txt", true}, {"report.txt", "*.txt", true}, {"report.txt", "r?port.*", true},
+        {"report.txt", "*.doc", false},     {"a[1].txt", "a[1].txt", true}, {"a1.txt", "a[1].txt", false},
+        {"abc", "a*b*c", true},             {"abc", "*", true},             {"ab", "a?b", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+}

@@ -1,0 +1,327 @@
+// Start-up, the notice of non-default options, the password prompt, Quit,
+// Reset All, the key choice and Help Topics of the main window.
+#include "MainWindowFixture.h"
+
+#include "main/StatusLine.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString Welcome =
+    "Welcome to Cindral, v1.4 --- which handles encryption of both text messages and arbitrary files with ease.";
+
+} // namespace
+
+TEST_F(MainWindowFixture, FirstStartShowsWelcomeDefaultsAndDisabledCommands)
+{
+    Start();
+    EXPECT_EQ(Main().windowTitle(), "Cindral");
+    EXPECT_EQ(Status(), Welcome);
+    // The welcome text is longer than the fixed window is wide: it is shown cut
+    // with an ellipsis, not clipped, and whole as the line's tooltip.
+    auto* line = Find<StatusLine>("stbStatusPanel");
+    EXPECT_EQ(line->toolTip(), Welcome);
+    EXPECT_TRUE(line->DisplayedText().endsWith(QChar(0x2026)));
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->DisplayedText()), line->contentsRect().width());
+    EXPECT_EQ(Main().pos(), QPoint(100, 50));
+    EXPECT_EQ(Find<QGroupBox>("grbOrigFile")->title(), "Plain Files");
+    EXPECT_EQ(Find<QGroupBox>("grbCryptFile")->title(), "Encrypted Files");
+    EXPECT_EQ(Find<QPushButton>("btnOrigBrowse")->text(), "Browse for Input Files...");
+    EXPECT_EQ(Find<QPushButton>("btnEncryptBrowse")->text(), "Browse for Input Files...");
+    for (const char* name : {"btnEncrypt", "btnDecrypt", "btnCut", "btnCopy", "btnPaste"})
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    for (const char* name : {"mnuMainFileEncrypt", "mnuMainFileDecrypt", "mnuEditCut", "mnuEditCopy"})
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    EXPECT_TRUE(Button("btnKey")->isEnabled());
+
+    auto* keys = Find<QComboBox>("cbxKey");
+    ASSERT_EQ(keys->count(), 3);
+    EXPECT_EQ(keys->currentText(), "Good Example");
+    EXPECT_EQ(Main().CurrentKey(), windows->Keys().RealKeyList()[1]);
+    EXPECT_EQ(Store().ReadInteger(TSettingsStore::Keys, "KeyIndex", -1), 1);
+    EXPECT_TRUE(prompts.shown.empty());
+
+    // The window's icons and its glyphs ship with the program.
+    EXPECT_FALSE(Main().windowIcon().isNull());
+    for (const char* name : {"btnKey", "btnEncrypt", "btnDecrypt", "btnCut", "btnCopy", "btnPaste", "btnExit"})
+        EXPECT_FALSE(Button(name)->icon().pixmap(16, 16).isNull()) << name;
+}
+
+TEST_F(MainWindowFixture, NoticeNamesEachNonDefaultGroup)
+{
+    struct Case
+    {
+        const char* subkey;
+        const char* name;
+        int value;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {TSettingsStore::Shift, "TextShift", 1, "'Diffusion' "},
+        {TSettingsStore::Shift, "FileShift", 2, "'Diffusion' "},
+        {TSettingsStore::Permutation, "FileDynamic", 1, "'Permutations' "},
+        {TSettingsStore::Permutation, "TextPercentage", 30, "'Permutations' "},
+        {TSettingsStore::Ascii, "FileIndex", 2, "'Character Sets' "},
+    };
+    for (const Case& c : cases) {
+        Store().ResetAll();
+        Store().WriteInteger(c.subkey, c.name, c.value);
+        Start();
+        EXPECT_EQ(Status(), QString("Warning! Non-default option(s) in use for: ") + c.listed + "!") << c.name;
+        windows.reset();
+    }
+
+    Store().ResetAll();
+    Store().WriteInteger(TSettingsStore::Shift, "TextShift", 2);
+    Store().WriteBool(TSettingsStore::Permutation, "TextDynamic", false);
+    Store().WriteInteger(TSettingsStore::Ascii, "TextIndex", 1);
+    Start();
+    EXPECT_EQ(Status(), "Warning! Non-default option(s) in use for: 'Diffusion' 'Permutations' 'Character Sets' !");
+}
+
+TEST_F(MainWindowFixture, ClosingAnOptionsDialogRebuildsTheNotice)
+{
+    Store().WriteInteger(TSettingsStore::Shift, "TextShift", 1);
+    Start();
+    // The options were put back behind the window's back, as the dialog's Save does.
+    Store().WriteInteger(TSettingsStore::Shift, "TextShift", 0);
+    WhenDialogShows([](QDialog* dialog) { dialog->reject(); });
+    Item("mnuOptDepend")->trigger();
+    EXPECT_EQ(Status(), "(All options are reset to their default values)");
+
+    Store().WriteInteger(TSettingsStore::Permutation, "FilePercentage", 50);
+    WhenDialogShows([](QDialog* dialog) { dialog->reject(); });
+    Item("mnuOptPerm")->trigger();
+    EXPECT_EQ(Status(), "Warning! Non-default option(s) in use for: 'Permutations' !");
+}
+
+TEST_F(MainWindowFixture, ProtectedPairsAskForThePasswordOnceBeforeTheKeyList)
+{
+    {
+        KeyStore store{TSettingsStore(settingsPath)};
+        struct NoView : KeyListView
+        {
+            void ClearKeyBox() override {}
+            void AppendKeyItem(const std::string&) override {}
+            void SelectKeyItem(int) override {}
+            void KeyBoxSelectionChanged() override {}
+            void SetKeyIndex(int) override {}
+            void SetCurrentKey(const std::string&) override {}
+            void SetStatusText(const std::string&) override {}
+            void SetProgressPosition(int) override {}
+        } view;
+        store.LoadKeyList(view);
+        store.ActivatePassword("Tops3cret", 1);
+        store.SetView(nullptr);
+    }
+
+    for (const QString& typed : {QString("Tops3cret"), QString("wrong")}) {
+        int shownCount = 0;
+        QLineEdit::EchoMode echo = QLineEdit::Normal;
+        int itemsWhenAsked = -1;
+        auto answer = [&](QDialog* dialog) {
+            ++shownCount;
+            itemsWhenAsked = Main().findChild<QComboBox*>("cbxKey")->count();
+            auto* edit = dialog->findChild<QLineEdit*>("edtPassword");
+            ASSERT_NE(edit, nullptr);
+            echo = edit->echoMode();
+            QTest::keyClicks(edit, typed);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("btnPassword"), Qt::LeftButton);
+        };
+        WhenDialogShows(answer);
+        Start();
+        EXPECT_EQ(shownCount, 1);
+        EXPECT_EQ(itemsWhenAsked, 0);
+        EXPECT_EQ(echo, QLineEdit::Password);
+        auto* keys = Find<QComboBox>("cbxKey");
+        ASSERT_EQ(keys->count(), 3);
+        if (typed == "Tops3cret") {
+            EXPECT_EQ(keys->itemText(0), "Bad Example");
+            EXPECT_EQ(keys->itemText(1), "Good Example");
+        } else {
+            // A wrong password is not detected: other nicknames of the same lengths.
+            EXPECT_NE(keys->itemText(0), "Bad Example");
+            EXPECT_EQ(keys->itemText(0).size(), QString("Bad Example").size());
+        }
+        EXPECT_TRUE(prompts.shown.empty());
+        windows.reset();
+    }
+}
+
+TEST_F(MainWindowFixture, WithoutPasswordNoPromptIsShown)
+{
+    bool asked = false;
+    auto* watch = new QTimer;
+    QObject::connect(watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    watch->start(5);
+    Start();
+    QTest::qWait(50);
+    delete watch;
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Status(), Welcome);
+}
+
+TEST_F(MainWindowFixture, QuitByMenuButtonOrCloseBoxSavesThePosition)
+{
+    const std::function<void(TfrmMain&)> quits[] = {
+        [this](TfrmMain&) { Item("mnuMainFileQuit")->trigger(); },
+        [this](TfrmMain&) { QTest::mouseClick(Button("btnExit"), Qt::LeftButton); },
+        [](TfrmMain& window) { window.close(); },
+    };
+    int left = 120;
+    for (const auto& quit : quits) {
+        Start();
+        Main().move(left, 77);
+        const int quitsBefore = prompts.quitCount;
+        quit(Main());
+        EXPECT_EQ(prompts.quitCount, quitsBefore + 1);
+        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainLeft", -1), left);
+        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), 77);
+        windows.reset();
+        Start();
+        EXPECT_EQ(Main().pos(), QPoint(left, 77));
+        windows.reset();
+        left += 40;
+    }
+}
+
+TEST_F(MainWindowFixture, ASettingsFailureIsShownAndTheProgramGoesOn)
+{
+    Start();
+    {
+        QFile file(QString::fromStdString(settingsPath));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("this is no settings file\n");
+    }
+    Item("mnuMainFileQuit")->trigger();
+    EXPECT_EQ(prompts.Texts("warning"), QStringList{"Failed to set data for 'mainTop'"});
+    EXPECT_EQ(prompts.quitCount, 0);
+
+    // Once the store works again, Quit does its job.
+    QFile::remove(QString::fromStdString(settingsPath));
+    Item("mnuMainFileQuit")->trigger();
+    EXPECT_EQ(prompts.quitCount, 1);
+    EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), Main().pos().y());
+}
+
+TEST_F(MainWindowFixture, ResetAllAsksAndOnYesDeletesEverythingAndEnds)
+{
+    Store().WriteInteger(TSettingsStore::Shift, "FileShift", 2);
+    Start();
+    Main().move(300, 200);
+
+    prompts.questionAnswers = {false};
+    Item("mnuMainFileReset")->trigger();
+    EXPECT_EQ(Status(), "Nothing changed.");
+    EXPECT_EQ(prompts.Texts("question"), QStringList{"Are you sure you want to reset all to its default values?"});
+    EXPECT_EQ(Store().ReadInteger(TSettingsStore::Shift, "FileShift", -1), 2);
+    EXPECT_EQ(Store().ReadInteger(TSettingsStore::Keys, "nrKeys", -1), 3);
+    EXPECT_EQ(prompts.quitCount, 0);
+
+    prompts.questionAnswers = {true};
+    Item("mnuMainFileReset")->trigger();
+    ASSERT_EQ(prompts.Texts("warning").size(), 1);
+    EXPECT_TRUE(prompts.Texts("warning")[0].endsWith(
+        "\nThe program will now terminate. Please restart the program to go on."));
+    EXPECT_EQ(prompts.quitCount, 1);
+    for (const auto& [subkey, name] : {std::pair{TSettingsStore::Shift, "FileShift"},
+                                       std::pair{TSettingsStore::Keys, "nrKeys"},
+                                       std::pair{TSettingsStore::Ascii, "NrTextIndex"}})
+        EXPECT_EQ(Store().ReadInteger(subkey, name, -1), -1) << name;
+
+    // Ending after the reset writes no position, also when the window then closes.
+    Main().close();
+    EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainLeft", -1), -1);
+    windows.reset();
+    Start();
+    EXPECT_EQ(Main().pos(), QPoint(100, 50));
+    EXPECT_EQ(Status(), Welcome);
+}
+
+TEST_F(MainWindowFixture, ChoosingANicknameSetsTheKeyAndIsRemembered)
+{
+    Start();
+    auto* keys = Find<QComboBox>("cbxKey");
+    keys->setFocus();
+    QTest::keyClick(keys, Qt::Key_Down);
+    EXPECT_EQ(keys->currentText(), "A Gorgeous One");
+    EXPECT_EQ(Status(), "Key chosen by its nickname.");
+    EXPECT_EQ(Main().CurrentKey(), windows->Keys().RealKeyList()[2]);
+    EXPECT_EQ(Store().ReadInteger(TSettingsStore::Keys, "KeyIndex", -1), 2);
+    windows.reset();
+    Start();
+    EXPECT_EQ(Find<QComboBox>("cbxKey")->currentText(), "A Gorgeous One");
+}
+
+TEST_F(MainWindowFixture, TheKeyListIsLoadedAgainAfterTheKeysDialog)
+{
+    Start();
+    // A pair added while the dialog is open, as its Save does.
+    WhenDialogShows([this](QDialog* dialog) {
+        windows->Keys().AddPair("Fourth", "a fourth key");
+        dialog->reject();
+    });
+    QTest::mouseClick(Button("btnKey"), Qt::LeftButton);
+    auto* keys = Find<QComboBox>("cbxKey");
+    ASSERT_EQ(keys->count(), 4);
+    EXPECT_EQ(keys->itemText(3), "Fourth");
+    EXPECT_EQ(keys->currentIndex(), 3);
+    EXPECT_EQ(Main().CurrentKey(), "a fourth key");
+    EXPECT_EQ(Status(), "Key chosen by its nickname.");
+}
+
+TEST_F(MainWindowFixture, KeyIndexBeyondTheListChoosesTheFirstPair)
+{
+    Start();
+    windows.reset();
+    Store().WriteInteger(TSettingsStore::Keys, "KeyIndex", 7);
+    Start();
+    EXPECT_EQ(Find<QComboBox>("cbxKey")->currentIndex(), 0);
+    EXPECT_EQ(Main().CurrentKey(), "Ruth");
+}
+
+class HelpRequests : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(MainWindowFixture, HelpTopicsOpensTheShippedHelpPage)
+{
+    HelpRequests requests;
+    QDesktopServices::setUrlHandler("file", &requests, "open");
+    Start();
+    Item("mnuHelpHowItWorks")->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(requests.urls.size(), 1);
+    EXPECT_TRUE(requests.urls[0].isLocalFile());
+    EXPECT_EQ(QFileInfo(requests.urls[0].toLocalFile()).fileName(), "help.html");
+    EXPECT_TRUE(QFileInfo(QString(CINDRAL_TEST_DATA) + "/../../../docs/help.html").isFile());
+}
+
+TEST_F(MainWindowFixture, AboutBoxShowsNameAndVersion)
+{
+    Start();
+    QStringList texts;
+    WhenDialogShows([&](QDialog* dialog) {
+        for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+        dialog->accept();
+    });
+    Item("mnuHelpAbout")->trigger();
+    EXPECT_TRUE(texts.contains("Cindral"));
+    EXPECT_TRUE(texts.join(' ').contains("1.4"));
+}
+
+#include "TfrmMainStartTest.moc"
