@@ -80,22 +80,12 @@ void BlockTransform::SubstituteBackwardWithDiffusion(Ranrot& generator, const st
 
 void BlockTransform::ChecksumSteps(Ranrot& generator, const std::uint8_t* plain, int length)
 {
-    // Only the low 8 bits of the sum count, so 16-bit lanes that wrap give the
-    // same result, and sixteen of them let the compiler use vector registers.
-    constexpr int kLanes = 16;
-    std::uint16_t lanes[kLanes] = {};
-    std::uint16_t weights[kLanes];
-    for (int k = 0; k < kLanes; ++k) weights[k] = static_cast<std::uint16_t>(k + 1);
-    int i = 0;
-    for (; i + kLanes <= length; i += kLanes) {
-        for (int k = 0; k < kLanes; ++k) {
-            lanes[k] = static_cast<std::uint16_t>(lanes[k] + static_cast<std::uint16_t>(weights[k] * plain[i + k]));
-            weights[k] = static_cast<std::uint16_t>(weights[k] + kLanes);
-        }
-    }
+    // The plain sum, in unsigned 32-bit arithmetic: it wraps modulo 2^32, which
+    // keeps the low 8 bits that count. Hand-made narrow lanes here were once
+    // vectorised wrongly by an optimising compiler and gave another ciphertext
+    // than other builds, so the loop stays in the form every compiler gets right.
     std::uint32_t sum = 0;
-    for (int k = 0; k < kLanes; ++k) sum += lanes[k];
-    for (; i < length; ++i) sum += static_cast<std::uint32_t>(i + 1) * plain[i];
+    for (int i = 0; i < length; ++i) sum += static_cast<std::uint32_t>(i + 1) * plain[i];
     sum &= 0xFF;
     generator.Skip(sum == 0 ? 1 : sum);
 }
