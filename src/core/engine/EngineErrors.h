@@ -13,6 +13,14 @@ private:
     std::string message_;
 };
 
+// A run stopped on request (CancelRequest) before it finished. It left the
+// input and any old output as they were; callers say so in their own words.
+class Viginere_Cancelled : public Viginere_Errors
+{
+public:
+    Viginere_Cancelled();
+};
+
 class Ranrot_Errors
 {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 // Every status text and error message of the cipher engine, in one place.
+#include "engine/EngineErrors.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,8 @@ inline const char* const kCleaningUp = "Cleaning up...";
 inline const char* const kPreparingPlain = "Preparing the plain text for encryption...";
 inline const char* const kPreparingEncrypted = "Preparing the encrypted text for decryption...";
 inline const char* const kPreparingDisplay = "Preparing the plain text for display...";
+
+inline const char* const kCancelled = "The run was cancelled.";
 
 inline std::string ReservedCharacter(char reserved)
 {
@@ -55,3 +59,5 @@ inline std::string OutputNotReplaced(const std::string& path)
 }
 
 } // namespace EngineMessages
+
+inline Viginere_Cancelled::Viginere_Cancelled() : Viginere_Errors(EngineMessages::kCancelled) {}

@@ -1,6 +1,7 @@
 #include "engine/Viginere.h"
 
 #include "charsets/ActiveSetTable.h"
+#include "engine/CancelRequest.h"
 #include "engine/CipherPasses.h"
 #include "engine/EngineMessages.h"
 #include "engine/FileBlockStream.h"
@@ -70,6 +71,7 @@ struct Viginere::State : PassHost
 
     void BlockWritten(std::int64_t done, int half) override
     {
+        if (cancel && cancel->Requested()) throw Viginere_Cancelled();
         if (!display) return;
         const int maximum = display->ProgressMaximum();
         int position;
@@ -79,6 +81,8 @@ struct Viginere::State : PassHost
             position = static_cast<int>(static_cast<std::int64_t>(maximum) * done / size);
         display->SetProgressPosition(position);
         display->ProcessPendingEvents();
+        // The events just processed may have been the user's Cancel.
+        if (cancel && cancel->Requested()) throw Viginere_Cancelled();
     }
 
     void CloseStreams() override
@@ -119,6 +123,7 @@ struct Viginere::State : PassHost
 
     CipherParameters p;
     EngineDisplay* display;   // null when nothing is to be shown
+    const CancelRequest* cancel = nullptr;
     FileOperations& files;
     std::string key;
     std::string input;        // text mode: the text, prepared, then the first pass's result
@@ -154,6 +159,8 @@ Viginere::~Viginere()
     }
     // What an unfinished file run leaves are temporary files only; they go with the state.
 }
+
+void Viginere::SetCancelRequest(const CancelRequest* cancel) { state_->cancel = cancel; }
 
 std::string Viginere::Run(bool encrypt)
 {

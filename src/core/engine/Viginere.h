@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class CancelRequest;
 class FileOperations;
 
 class Viginere
@@ -28,6 +29,11 @@ public:
 
     Viginere(const Viginere&) = delete;
     Viginere& operator=(const Viginere&) = delete;
+
+    // After every block the run looks at cancel (when one is given) and, once
+    // it is requested, stops with Viginere_Cancelled; Finish then leaves input
+    // and output as they were and removes the temporary files.
+    void SetCancelRequest(const CancelRequest* cancel);
 
     // Encrypts (true) or decrypts (false). Text mode returns the transformed
     // text; file mode returns an empty text. Raises Viginere_Errors,

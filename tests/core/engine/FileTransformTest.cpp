@@ -1,10 +1,12 @@
 // File runs: checks and messages, temporary files beside the output, and
 // that nothing is lost or left behind when a run fails.
+#include "RecordingDisplay.h"
 #include "ReferenceCipher.h"
 #include "ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
 
+#include "engine/CancelRequest.h"
 #include "engine/FileBlockStream.h"
 #include "engine/FileOperations.h"
 #include "engine/Viginere.h"
@@ -289,6 +291,57 @@ TEST_F(FileTransform, FinishingFailuresKeepTheOldOutputAndRemoveTheTemporaryFile
     EXPECT_EQ(FailureOf(FileRun(input, folder / "taken"), true),
               "The output file " + folder / "taken" + " could not be replaced!");
     EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin taken ");
+}
+
+// Cancels the run once it has seen a given number of blocks.
+class CancellingDisplay : public RecordingDisplay
+{
+public:
+    CancellingDisplay(CancelRequest& cancel, int afterBlocks) : cancel_(cancel), afterBlocks_(afterBlocks) {}
+    void ProcessPendingEvents() override
+    {
+        RecordingDisplay::ProcessPendingEvents();
+        if (eventRounds == afterBlocks_) cancel_.Request();
+    }
+
+private:
+    CancelRequest& cancel_;
+    int afterBlocks_;
+};
+
+TEST_F(FileTransform, ACancelledRunStopsAfterItsBlockAndChangesNothing)
+{
+    const std::string plain = RandomBytes(kTwoBuffersAndThreeBlocks, 2);
+    WriteFile(input, plain);
+    WriteFile(output, "old output");
+    const int blocks = static_cast<int>(kTwoBuffersAndThreeBlocks / 32768);
+    for (int shift : {0, 1, 2}) {
+        // At Full the run has twice the blocks; the last ones fall in its second pass.
+        for (int afterBlocks : {1, blocks - 1, shift == 2 ? 2 * blocks - 1 : blocks}) {
+            for (const std::string& target : {output, input}) {
+                for (bool encrypt : {true, false}) {
+                    CancelRequest cancel;
+                    CancellingDisplay display(cancel, afterBlocks);
+                    CipherParameters p = FileRun(input, target, shift);
+                    p.display = true;
+                    Viginere context(p, &display);
+                    context.SetCancelRequest(&cancel);
+                    EXPECT_THROW(
+                        {
+                            context.Run(encrypt);
+                            context.Finish();
+                        },
+                        Viginere_Cancelled)
+                        << "level " << shift << " after " << afterBlocks;
+                    EXPECT_EQ(display.eventRounds, afterBlocks);
+                    context.Finish();
+                    EXPECT_EQ(ReadFile(input), plain);
+                    EXPECT_EQ(ReadFile(output), "old output");
+                    EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
+                }
+            }
+        }
+    }
 }
 
 TEST_F(FileTransform, AnUnfinishedRunChangesNothing)
