@@ -2,10 +2,12 @@
 // The main window's own texts, each in one place. Line breaks inside messages are
 // CR LF, as in every program text; the message box shows them as line breaks.
 
+#include "ProgramVersion.h"
+
 namespace MainTexts {
 
 inline constexpr const char* ProgramName = "Cindral";
-inline constexpr const char* VersionText = "1.4";
+inline constexpr const char* VersionText = kProgramVersion;
 
 // Initial contents of the four fields.
 inline constexpr const char* OrigPrompt = "Enter, or paste in, text here to be encrypted (locked).";
