@@ -13,9 +13,11 @@
 class ScratchFolder
 {
 public:
-    ScratchFolder()
+    // base is where the folder is made; memory-backed folders (/dev/shm) spare
+    // tests that run many files the disk flush each run makes.
+    explicit ScratchFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cindral-engine-XXXXXX").string();
+        std::string pattern = (base / "cindral-engine-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
         path_ = pattern;
     }
