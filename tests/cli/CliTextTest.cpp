@@ -50,7 +50,7 @@ TEST_F(CliTest, TextRoundTripKeepsWhiteSpaceAndBreaksLinesAt72)
         SCOPED_TRACE(c.name);
         const CliResult encrypted = Cli({"encrypt", "--text", "--key-file", keyFile_}, c.plain);
         ASSERT_EQ(encrypted.status, 0) << encrypted.err;
-        ASSERT_NE(encrypted.out.back(), '\n') << "no line break after the last line";
+        ASSERT_TRUE(encrypted.out.empty() || encrypted.out.back() != '\n') << "no line break after the last line";
         std::size_t start = 0;
         for (std::size_t end; (end = encrypted.out.find('\n', start)) != std::string::npos; start = end + 1) {
             EXPECT_EQ(Windows1252FromUtf8(encrypted.out.substr(start, end - start))->size(), 72u);

@@ -106,49 +106,52 @@ private:
         return rc;
     }
 
-    static inline const sqlite3_io_methods Methods = {
-        3,
-        [](sqlite3_file* f) {
-            const int rc = RealMethods(f).xClose(RealFile(f));
-            f->pMethods = nullptr;
-            return rc;
-        },
-        [](sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
-            return RealMethods(f).xRead(RealFile(f), out, amount, offset);
-        },
-        [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-            return Shim(f).disk->Allow() ? RealMethods(f).xWrite(RealFile(f), data, amount, offset) : SQLITE_IOERR_WRITE;
-        },
-        [](sqlite3_file* f, sqlite3_int64 size) {
-            return Shim(f).disk->Allow() ? RealMethods(f).xTruncate(RealFile(f), size) : SQLITE_IOERR_TRUNCATE;
-        },
-        [](sqlite3_file* f, int flags) {
-            return Shim(f).disk->Allow() ? RealMethods(f).xSync(RealFile(f), flags) : SQLITE_IOERR_FSYNC;
-        },
-        [](sqlite3_file* f, sqlite3_int64* size) { return RealMethods(f).xFileSize(RealFile(f), size); },
-        [](sqlite3_file* f, int level) { return RealMethods(f).xLock(RealFile(f), level); },
-        [](sqlite3_file* f, int level) { return RealMethods(f).xUnlock(RealFile(f), level); },
-        [](sqlite3_file* f, int* out) { return RealMethods(f).xCheckReservedLock(RealFile(f), out); },
-        [](sqlite3_file* f, int op, void* arg) { return RealMethods(f).xFileControl(RealFile(f), op, arg); },
-        [](sqlite3_file* f) { return RealMethods(f).xSectorSize(RealFile(f)); },
-        [](sqlite3_file* f) { return RealMethods(f).xDeviceCharacteristics(RealFile(f)); },
-        [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
-            return RealMethods(f).xShmMap(RealFile(f), page, size, extend, out);
-        },
-        [](sqlite3_file* f, int offset, int n, int flags) { return RealMethods(f).xShmLock(RealFile(f), offset, n, flags); },
-        [](sqlite3_file* f) { RealMethods(f).xShmBarrier(RealFile(f)); },
-        [](sqlite3_file* f, int deleteFlag) { return RealMethods(f).xShmUnmap(RealFile(f), deleteFlag); },
-        // No memory-mapped reads: every read goes through xRead.
-        [](sqlite3_file*, sqlite3_int64, int, void** out) {
-            *out = nullptr;
-            return SQLITE_OK;
-        },
-        [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; },
-    };
+    // Defined below the class: its functions reach into the finished class.
+    static const sqlite3_io_methods Methods;
 
     sqlite3_vfs vfs_{};
     sqlite3_vfs* real_ = nullptr;
     int allowed_ = 0;
     bool armed_ = false;
     int refused_ = 0;
+};
+
+inline const sqlite3_io_methods FailingDisk::Methods = {
+    3,
+    [](sqlite3_file* f) {
+        const int rc = RealMethods(f).xClose(RealFile(f));
+        f->pMethods = nullptr;
+        return rc;
+    },
+    [](sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
+        return RealMethods(f).xRead(RealFile(f), out, amount, offset);
+    },
+    [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+        return Shim(f).disk->Allow() ? RealMethods(f).xWrite(RealFile(f), data, amount, offset) : SQLITE_IOERR_WRITE;
+    },
+    [](sqlite3_file* f, sqlite3_int64 size) {
+        return Shim(f).disk->Allow() ? RealMethods(f).xTruncate(RealFile(f), size) : SQLITE_IOERR_TRUNCATE;
+    },
+    [](sqlite3_file* f, int flags) {
+        return Shim(f).disk->Allow() ? RealMethods(f).xSync(RealFile(f), flags) : SQLITE_IOERR_FSYNC;
+    },
+    [](sqlite3_file* f, sqlite3_int64* size) { return RealMethods(f).xFileSize(RealFile(f), size); },
+    [](sqlite3_file* f, int level) { return RealMethods(f).xLock(RealFile(f), level); },
+    [](sqlite3_file* f, int level) { return RealMethods(f).xUnlock(RealFile(f), level); },
+    [](sqlite3_file* f, int* out) { return RealMethods(f).xCheckReservedLock(RealFile(f), out); },
+    [](sqlite3_file* f, int op, void* arg) { return RealMethods(f).xFileControl(RealFile(f), op, arg); },
+    [](sqlite3_file* f) { return RealMethods(f).xSectorSize(RealFile(f)); },
+    [](sqlite3_file* f) { return RealMethods(f).xDeviceCharacteristics(RealFile(f)); },
+    [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+        return RealMethods(f).xShmMap(RealFile(f), page, size, extend, out);
+    },
+    [](sqlite3_file* f, int offset, int n, int flags) { return RealMethods(f).xShmLock(RealFile(f), offset, n, flags); },
+    [](sqlite3_file* f) { RealMethods(f).xShmBarrier(RealFile(f)); },
+    [](sqlite3_file* f, int deleteFlag) { return RealMethods(f).xShmUnmap(RealFile(f), deleteFlag); },
+    // No memory-mapped reads: every read goes through xRead.
+    [](sqlite3_file*, sqlite3_int64, int, void** out) {
+        *out = nullptr;
+        return SQLITE_OK;
+    },
+    [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; },
 };
