@@ -1,9 +1,17 @@
 #pragma once
 // Every text cindral-cli shows of its own (the engine's and the stores' messages
 // are shown as they come). Nothing here ever holds a key or a password.
+#include "ProgramVersion.h"
+
 #include <string>
 
 namespace CliMessages {
+
+// What --version prints: the product's name and the build's one version number.
+inline std::string VersionLine()
+{
+    return std::string("Cindral ") + kProgramVersion + "\n";
+}
 
 inline constexpr const char* kUnknownError = "An unknown error occurred in Cindral!";
 

@@ -38,6 +38,7 @@ CliCommand ParseCommand(const std::string& word)
     if (word == "decrypt") return CliCommand::Decrypt;
     if (word == "keys") return CliCommand::Keys;
     if (word == "help" || word == "--help" || word == "-h") return CliCommand::Help;
+    if (word == "--version") return CliCommand::Version;
     throw UsageError("the first word must be encrypt, decrypt, keys or --help");
 }
 
@@ -75,6 +76,9 @@ private:
         if (IsSecretOption(name_)) throw UsageError(CliMessages::kSecretOnCommandLine);
         if (name_ == "--help" || name_ == "-h") {
             line.command = CliCommand::Help;
+        } else if (name_ == "--version") {
+            NoValue();
+            line.command = CliCommand::Version;
         } else if (name_ == "--text") {
             Flag(line.textMode);
         } else if (name_ == "--in-place") {
@@ -173,10 +177,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
     if (arguments.empty()) throw UsageError("no command given");
     CommandLine line;
     line.command = ParseCommand(arguments[0]);
-    if (line.command == CliCommand::Help) return line;
+    if (line.command == CliCommand::Help || line.command == CliCommand::Version) return line;
 
     OptionReader(arguments).Read(line);
-    if (line.command == CliCommand::Help) return line;
+    if (line.command == CliCommand::Help || line.command == CliCommand::Version) return line;
     if (line.command == CliCommand::Keys) {
         CheckKeysCommand(line);
     } else {
@@ -249,6 +253,7 @@ set; files Some, 10 %, static, every byte):
                         222 and 254 and none of 0, 9, 10, 13 and 32.
   --settings F          use the settings file F (also: CINDRAL_SETTINGS)
   -h, --help            show this text
+  --version             show the program's name and version
 
 Exit status: 0 done, 1 a run failed (the message says why), 2 usage error.
 On a terminal, file runs show their progress on standard error.

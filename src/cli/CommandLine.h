@@ -14,7 +14,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class CliCommand { Encrypt, Decrypt, Keys, Help };
+enum class CliCommand { Encrypt, Decrypt, Keys, Help, Version };
 
 struct CommandLine
 {

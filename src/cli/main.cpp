@@ -2,6 +2,7 @@
 // line with the engine, settings and keys of the window.
 #include "charsets/ActiveSetTable.h"
 #include "cli/CipherChoice.h"
+#include "cli/CliMessages.h"
 #include "cli/CommandLine.h"
 #include "cli/FileCommand.h"
 #include "cli/KeySource.h"
@@ -48,6 +49,10 @@ int Run(const std::vector<std::string>& arguments)
     const CommandLine line = ParseCommandLine(arguments);
     if (line.command == CliCommand::Help) {
         std::fputs(HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (line.command == CliCommand::Version) {
+        std::fputs(CliMessages::VersionLine().c_str(), stdout);
         return 0;
     }
     const TSettingsStore settings = line.settingsPath ? TSettingsStore(*line.settingsPath) : TSettingsStore();
