@@ -2,16 +2,85 @@
 include(GNUInstallDirs)
 
 set(CINDRAL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/cindral)
+# Debian's place for the copyright file and the changelog, named after the
+# package (the project's name is capitalised).
+set(CINDRAL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/cindral)
+# Software centres know the program by this name; it must never change.
+set(CINDRAL_APPSTREAM_ID com.quorvane.cindral)
+set(CINDRAL_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
+
+set(CINDRAL_PACKAGE_MAINTAINER "Cindral developers <cindral@example.org>" CACHE STRING
+    "The Debian package's Maintainer field, \"Name <user@host.domain>\": whoever builds the package to hand it on")
+set(CINDRAL_SCREENSHOT_URL "https://cindral.example.org/screenshot.png" CACHE STRING
+    "Where software centres fetch the picture of the main window (docs/screenshot.png, published)")
+if(NOT CINDRAL_PACKAGE_MAINTAINER MATCHES "^[^<>@]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+>$")
+  message(FATAL_ERROR "CINDRAL_PACKAGE_MAINTAINER must read \"Name <user@host.domain>\", "
+                      "not \"${CINDRAL_PACKAGE_MAINTAINER}\"")
+endif()
 
 # Installing and packaging take the programs as they were built; they do not
 # build every test and benchmark first. Build before installing or packaging.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
+# Debian wants manual pages and the changelog compressed at the highest level,
+# without the file's name and time in the header, so that every build of the
+# package holds the same bytes. Done when the build is configured; a change to
+# the source configures again.
+find_program(CINDRAL_GZIP gzip REQUIRED)
+function(cindral_compress source compressed)
+  execute_process(COMMAND ${CINDRAL_GZIP} -9 -n -c ${source} OUTPUT_FILE ${compressed} RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress ${source}")
+  endif()
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
+
+# A manual page from docs/, with the project's version filled in.
+function(cindral_install_manual_page name)
+  configure_file(${CMAKE_SOURCE_DIR}/docs/${name}.1 ${CINDRAL_PACKAGING_DIR}/${name}.1 @ONLY)
+  cindral_compress(${CINDRAL_PACKAGING_DIR}/${name}.1 ${CINDRAL_PACKAGING_DIR}/${name}.1.gz)
+  install(FILES ${CINDRAL_PACKAGING_DIR}/${name}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# The package's summary and description, shown by apt and by software centres.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Format-preserving encryption of texts and files")
+file(READ ${CMAKE_SOURCE_DIR}/packaging/description.txt CPACK_PACKAGE_DESCRIPTION)
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/packaging/description.txt)
+set(CPACK_PACKAGE_VENDOR "Quorvane")
+
 if(TARGET cindral)
   install(TARGETS cindral RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES packaging/cindral.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  cindral_install_manual_page(cindral)
+
+  # AppStream takes the same description as XML paragraphs, which the blank
+  # lines part.
+  string(STRIP "${CPACK_PACKAGE_DESCRIPTION}" paragraphs)
+  string(REPLACE "&" "&amp;" paragraphs "${paragraphs}")
+  string(REPLACE "<" "&lt;" paragraphs "${paragraphs}")
+  string(REPLACE ">" "&gt;" paragraphs "${paragraphs}")
+  string(REGEX REPLACE "\n[ \t]*\n[ \t\n]*" "</p>\n    <p>" paragraphs "${paragraphs}")
+  set(CINDRAL_DESCRIPTION_PARAGRAPHS "    <p>${paragraphs}</p>\n")
+  configure_file(packaging/cindral.metainfo.xml.in
+                 ${CINDRAL_PACKAGING_DIR}/${CINDRAL_APPSTREAM_ID}.metainfo.xml @ONLY)
+  install(FILES ${CINDRAL_PACKAGING_DIR}/${CINDRAL_APPSTREAM_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 install(TARGETS cindral-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+cindral_install_manual_page(cindral-cli)
+
+# A stripped install (the package's) also drops the compiler's signature, as
+# Debian's own packaging tools do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(program cindral cindral-cli)
+      set(path \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\")
+      if(EXISTS \"\${path}\")
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${path}\" COMMAND_ERROR_IS_FATAL ANY)
+      endif()
+    endforeach()
+  endif()")
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help.html)
   install(FILES docs/help.html DESTINATION ${CINDRAL_DATA_DIR})
@@ -19,20 +88,15 @@ endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/src/gui/main/icons/cindral.svg)
   install(FILES src/gui/main/icons/cindral.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
-if(EXISTS ${CMAKE_SOURCE_DIR}/docs/cindral-cli.1)
-  install(FILES docs/cindral-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
-if(EXISTS ${CMAKE_SOURCE_DIR}/packaging/cindral-cli.bash-completion)
-  install(FILES packaging/cindral-cli.bash-completion
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME cindral-cli)
-endif()
+install(FILES packaging/cindral-cli.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME cindral-cli)
+
+install(FILES packaging/copyright DESTINATION ${CINDRAL_DOC_DIR})
+cindral_compress(${CMAKE_SOURCE_DIR}/packaging/changelog ${CINDRAL_PACKAGING_DIR}/changelog.gz)
+install(FILES ${CINDRAL_PACKAGING_DIR}/changelog.gz DESTINATION ${CINDRAL_DOC_DIR})
 
 set(CPACK_PACKAGE_NAME cindral)
-set(CPACK_PACKAGE_VENDOR "Quorvane")
-set(CPACK_PACKAGE_CONTACT "Cindral developers <cindral@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Format-preserving encryption of texts and files")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Cindral encrypts texts and files with keys kept under nicknames. Only the bytes of the chosen character set change, each into a byte of the same set, so the ciphertext keeps the length of the plain data and stays printable with the default text set.")
+set(CPACK_PACKAGE_CONTACT "${CINDRAL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
