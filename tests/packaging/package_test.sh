@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the programs of a build folder, checks its
-# dependencies and its file list, unpacks it into a scratch root and runs the
-# programs from there: cindral-cli encrypts and decrypts a file, cindral starts
-# headless until its first window is painted. The man page and the bash
-# completion are checked against the options the installed cindral-cli lists.
+# dependencies, its file list and its control fields, holds it to the
+# distribution's own checks (lintian, desktop-file-validate, appstreamcli; each
+# runs when installed, as scripts/install-deps.sh does), unpacks it into a
+# scratch root and runs the programs from there: cindral-cli tells its version
+# and encrypts and decrypts a file, cindral starts headless until its first
+# window is painted. The manual pages and the bash completion are checked
+# against the options the installed cindral-cli lists, and every place that
+# names the version against the package's.
 # Usage: package_test.sh BUILD_FOLDER [CPACK]
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -44,31 +48,89 @@ expected="./usr/bin/cindral
 ./usr/share/applications/cindral.desktop
 ./usr/share/bash-completion/completions/cindral-cli
 ./usr/share/cindral/help.html
+./usr/share/doc/cindral/changelog.gz
+./usr/share/doc/cindral/copyright
 ./usr/share/icons/hicolor/scalable/apps/cindral.svg
-./usr/share/man/man1/cindral-cli.1"
+./usr/share/man/man1/cindral-cli.1.gz
+./usr/share/man/man1/cindral.1.gz
+./usr/share/metainfo/com.quorvane.cindral.metainfo.xml"
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "the package's files differ:
 $(diff <(echo "$expected") <(echo "$actual"))"
 
+# The maintainer is the one the build was configured with.
+configured=$(sed -n 's/^CINDRAL_PACKAGE_MAINTAINER:[A-Z]*=//p' "$build/CMakeCache.txt")
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[ -n "$configured" ] && [ "$maintainer" = "$configured" ] \
+    || fail "the package's maintainer '$maintainer' is not the configured '$configured'"
+
+# The distribution's own checks: no error and no warning (informational tags
+# are allowed). A failure lists every tag.
+if command -v lintian >/dev/null; then
+    status=0
+    lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || status=$?
+    if [ $status -eq 2 ]; then
+        cat "$scratch/lintian.log" >&2
+        fail "lintian reports errors or warnings on the package"
+    elif [ $status -ne 0 ]; then
+        cat "$scratch/lintian.log" >&2
+        fail "lintian could not check the package (exit status $status)"
+    fi
+else
+    echo "lintian is not installed: the package's Debian checks were skipped" >&2
+fi
+
 dpkg-deb -x "$deb" "$root"
 cli=$root/usr/bin/cindral-cli
+version=$(dpkg-deb -f "$deb" Version)
 
+# The menu entry: valid without even a hint, and it hands the files a file
+# manager opens with Cindral to the program.
 desktop=$root/usr/share/applications/cindral.desktop
-grep -qx 'Categories=Utility;Security;' "$desktop" || fail "the desktop entry lacks Categories=Utility;Security;"
-for key in Name Comment Icon Exec; do
+grep -qx 'Categories=System;Security;' "$desktop" || fail "the desktop entry lacks Categories=System;Security;"
+grep -qx 'Exec=cindral %F' "$desktop" || fail "the desktop entry does not start cindral with the chosen files"
+for key in Name Comment Icon; do
     grep -q "^$key=" "$desktop" || fail "the desktop entry lacks $key"
 done
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate --no-hints "$desktop" || fail "desktop-file-validate refuses the desktop entry"
+    report=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$report" ] \
+        || fail "desktop-file-validate finds fault with the desktop entry: $report"
+else
+    echo "desktop-file-validate is not installed: the desktop entry's check was skipped" >&2
 fi
 
-# The installed cindral-cli on a file: encrypt, decrypt, compare. Run inside the
-# scratch folder with its own settings file, so nothing lands elsewhere.
+# The AppStream metadata: valid, launching the package's desktop entry, its
+# newest release the package's version.
+metainfo=$root/usr/share/metainfo/com.quorvane.cindral.metainfo.xml
+grep -q '<launchable type="desktop-id">cindral.desktop</launchable>' "$metainfo" \
+    || fail "the AppStream metadata does not launch cindral.desktop"
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "the AppStream metadata's newest release is '$newest', the package's version $version"
+if command -v appstreamcli >/dev/null; then
+    report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) \
+        || fail "appstreamcli refuses the AppStream metadata: $report"
+else
+    echo "appstreamcli is not installed: the AppStream metadata's check was skipped" >&2
+fi
+
+# The version, from the build's one version number, wherever it is named (the
+# manual pages and cindral-cli --version follow).
+changelogVersion=$(zcat "$root/usr/share/doc/cindral/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$changelogVersion" = "$version" ] || fail "the changelog's newest entry is $changelogVersion, the package's version $version"
+
+# The installed cindral-cli: its version, then on a file: encrypt, decrypt,
+# compare. Run inside the scratch folder with its own settings file, so nothing
+# lands elsewhere.
 mkdir "$scratch/files" "$scratch/home"
 chmod 700 "$scratch/home"
 cd "$scratch/files"
 export CINDRAL_SETTINGS=$scratch/files/settings.db
 export XDG_CONFIG_HOME=$scratch/home XDG_CACHE_HOME=$scratch/home XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/home
+status=0
+said=$("$cli" --version 2>&1) || status=$?
+[ $status -eq 0 ] && [ "$said" = "Cindral $version" ] \
+    || fail "cindral-cli --version says '$said' with exit status $status, not 'Cindral $version'"
+
 head -c 300000 /dev/urandom >plain.bin
 printf 'a key of the packaging test\n' >key.txt
 if "$cli" encrypt --key-file key.txt plain.bin -o crypt.bin \
@@ -92,24 +154,35 @@ if [ $status -ne 0 ] || ! grep -q 'first painted window' "$scratch/window.log" |
     fail "the installed cindral did not show its first window (exit status $status)"
 fi
 
-# Every option the installed cindral-cli lists is in the man page and in the
-# completion.
+# Every option the installed cindral-cli lists is in its manual page and in
+# the completion.
 options=$("$cli" --help | grep -oE "(^|[][ ,|'])--?[a-z][a-z-]*" | grep -oE -- '--?[a-z][a-z-]*' | sort -u)
 [ -n "$options" ] || fail "no options found in cindral-cli --help"
-page=$root/usr/share/man/man1/cindral-cli.1
+grep -qx -- --version <<<"$options" || fail "cindral-cli --help does not list --version"
+pages=$root/usr/share/man/man1
+zcat "$pages/cindral-cli.1.gz" >"$scratch/cindral-cli.1"
+zcat "$pages/cindral.1.gz" >"$scratch/cindral.1"
 completion=$root/usr/share/bash-completion/completions/cindral-cli
 for option in $options; do
-    grep -q -- "$(sed 's/-/\\\\-/g' <<<"$option")" "$page" || fail "the man page lacks $option"
+    grep -q -- "$(sed 's/-/\\\\-/g' <<<"$option")" "$scratch/cindral-cli.1" || fail "the man page lacks $option"
     grep -qE -- "(^|[ '])$option( |'|$)" "$completion" || fail "the completion lacks $option"
 done
-if command -v man >/dev/null; then
-    found=$(MANPATH=$root/usr/share/man man -w cindral-cli 2>/dev/null) || true
-    [ "$found" = "$page" ] || fail "man does not find cindral-cli in the installed tree (found '$found')"
-fi
-if command -v groff >/dev/null; then
-    warnings=$(groff -man -ww -z "$page" 2>&1)
-    [ -z "$warnings" ] || fail "the man page has formatting faults: $warnings"
-fi
+# The window program's page: its options and the environment it reads.
+for name in 'FILE' '\\-\\-version' '\\-\\-help' CINDRAL_SETTINGS XDG_CONFIG_HOME QT_QPA_PLATFORM settings.db; do
+    grep -q -- "$name" "$scratch/cindral.1" || fail "the man page of cindral lacks $name"
+done
+for name in cindral cindral-cli; do
+    grep -q "^\.TH [A-Z-]* 1 \"[^\"]*\" \"Cindral $version\"" "$scratch/$name.1" \
+        || fail "the man page of $name does not name version $version"
+    if command -v man >/dev/null; then
+        found=$(MANPATH=$root/usr/share/man man -w "$name" 2>/dev/null) || true
+        [ "$found" = "$pages/$name.1.gz" ] || fail "man does not find $name in the installed tree (found '$found')"
+    fi
+    if command -v groff >/dev/null; then
+        warnings=$(groff -man -ww -z "$scratch/$name.1" 2>&1)
+        [ -z "$warnings" ] || fail "the man page of $name has formatting faults: $warnings"
+    fi
+done
 
 # The completion: commands, each command's options, option values, file names.
 touch 'a file.txt' another.txt
@@ -122,11 +195,11 @@ while IFS='|' read -r words want; do
         printf "%s\n" "${COMPREPLY[@]}" | sort | paste -sd " "' _ "$completion" "${line[@]}")
     [ "$got" = "$want" ] || fail "completing '$words': got '$got', expected '$want'"
 done <<'EOF'
-cindral-cli ''|--help decrypt encrypt help keys
+cindral-cli ''|--help --version decrypt encrypt help keys
 cindral-cli en|encrypt
 cindral-cli encrypt --key-f|--key-file
 cindral-cli decrypt --st|--static
-cindral-cli keys --|--help --password-file --settings
+cindral-cli keys --|--help --password-file --settings --version
 cindral-cli encrypt --level s|some
 cindral-cli encrypt --level = f|full
 cindral-cli encrypt --level=n|--level=none
