@@ -1,6 +1,7 @@
 #include "main/FileAccess.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -29,6 +30,27 @@ std::string ProbeFileName(const std::string& path)
     if (!isFile) return {};
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string OutputFolderOf(const std::string& path)
+{
+    std::string file = path;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+        const std::unique_ptr<char, void (*)(void*)> target(::realpath(path.c_str(), nullptr), std::free);
+        if (target) file = target.get();
+    }
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : file.substr(0, slash);
+}
+
+FolderAccess OutputFolderAccess(const std::string& folder)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return FolderAccess::Missing;
+    const bool writable = (info.st_mode & S_IWUSR) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+    return writable ? FolderAccess::Writable : FolderAccess::ReadOnly;
 }
 
 bool MatchesPattern(const std::string& name, const std::string& pattern)

@@ -20,6 +20,22 @@ int AccessFlags(const std::string& path);
 // never blocks on special files and closes it again on every way out.
 std::string ProbeFileName(const std::string& path);
 
+// The folder in which an output named by path would be created or replaced:
+// the folder part of the path ("." for a bare name, "/" at the root), taken
+// from the file a symbolic link points to when path is one.
+std::string OutputFolderOf(const std::string& path);
+
+// What an output folder allows: whether it exists as a folder, and whether a
+// new file can be created in it (owner write bit set, writing and entering
+// allowed), which replacing a file there needs as well.
+enum class FolderAccess
+{
+    Missing,    // does not exist, or is not a folder
+    ReadOnly,   // a folder that takes no new files
+    Writable,
+};
+FolderAccess OutputFolderAccess(const std::string& folder);
+
 // The files a chosen entry stands for: its last part is taken as a pattern
 // (* and ? as wildcards) in its folder; folders, hidden files (names starting
 // with a dot) and anything that is not a regular file are left out. Full paths

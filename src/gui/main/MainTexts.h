@@ -59,6 +59,72 @@ inline constexpr const char* EnterEncryptionOutput = "Enter output file from the
 inline constexpr const char* ChooseFileToEncrypt = "Choose file to be encrypted.";
 inline constexpr const char* ChooseFileToDecrypt = "Choose file to be decrypted.";
 
+// Cancel, and the end of a batch. A batch that did not finish every file says
+// what became of each; the files that were not done stay chosen.
+inline constexpr const char* CancelCaption = "Cancel";
+inline constexpr const char* CancelHint = "Stop the run; the file being worked on is left as it was";
+inline constexpr const char* EncryptionCancelled = "The encryption was cancelled.";
+inline constexpr const char* DecryptionCancelled = "The decryption was cancelled.";
+inline constexpr const char* FileLeftAsItWas = " Nothing was written; the files are as they were.";
+inline constexpr const char* BatchEncryptedCount = "Encrypted (locked) %1 of %2 files.";
+inline constexpr const char* BatchDecryptedCount = "Decrypted (unlocked) %1 of %2 files.";
+inline constexpr const char* BatchFailedCount = " Failed: %1.";
+inline constexpr const char* BatchNotDoneCount = " Left as they were by the cancel: %1.";
+inline constexpr const char* BatchRestChosen = " These stay chosen.";
+inline constexpr const char* BatchEncryptedList = "Encrypted (locked):";
+inline constexpr const char* BatchDecryptedList = "Decrypted (unlocked):";
+inline constexpr const char* BatchFailedList = "Failed, and still chosen:";
+inline constexpr const char* BatchNotDoneList = "Left as they were by the cancel, and still chosen:";
+
+// Files given by a drop or on the command line that cannot be chosen, with the
+// reason for each.
+inline constexpr const char* FilesLeftOut = "These could not be chosen and are left out:";
+inline constexpr const char* LeftOutFolder = "it is a folder; choose the files in it instead";
+inline constexpr const char* LeftOutMissing = "it does not exist";
+inline constexpr const char* LeftOutNotFile = "it is not a regular file";
+inline constexpr const char* LeftOutReadOnly = "it is read-only, so it cannot be written over";
+
+// The output's folder, checked with the file names.
+inline constexpr const char* OutputFolderMissingStart = "The output folder ";
+inline constexpr const char* OutputFolderMissingEnd = " does not exist!";
+inline constexpr const char* OutputFolderReadOnlyStart = "You have not write permission to the output folder ";
+inline constexpr const char* OutputFolderReadOnlyEnd = "!";
+
+// Help Topics when the page cannot be shown.
+inline constexpr const char* HelpNotOpened = "The help page could not be opened in a web browser.";
+inline constexpr const char* HelpPageAt = "The page is the file:";
+
+// Names a screen reader speaks for controls that show no caption of their own.
+inline constexpr const char* ProgressName = "Progress of the run";
+inline constexpr const char* StatusName = "Status";
+
+// The window program's command line (standard output and standard error).
+inline constexpr const char* CommandLineUsage =
+    "Usage: cindral [OPTION]... [FILE]...\n"
+    "Encrypts and decrypts texts and files with keys kept under nicknames.\n"
+    "\n"
+    "Files:\n"
+    "  FILE                      one file is chosen as the file to encrypt, with\n"
+    "                            its own name as the output (change it before you\n"
+    "                            encrypt); several files are chosen as a batch,\n"
+    "                            each encrypted in place. Use Browse in the\n"
+    "                            Encrypted Data group to decrypt instead.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help                show this help and exit\n"
+    "  -v, --version             show the program's version and exit\n"
+    "  --                        take every argument after it as a file\n"
+    "\n"
+    "Options of the window system (Qt):\n";
+inline constexpr const char* CommandLineMore =
+    "\n"
+    "The settings, keys and character sets are kept in\n"
+    "$XDG_CONFIG_HOME/Quorvane/Cindral/settings.db (~/.config when unset), or in\n"
+    "the file that CINDRAL_SETTINGS names. cindral-cli works without a display.\n";
+inline constexpr const char* UnknownOption = "cindral: unknown option '%1'";
+inline constexpr const char* MissingOptionValue = "cindral: the option '%1' needs a value";
+inline constexpr const char* TryHelp = "Try 'cindral --help' for the options.";
+
 // Notice of non-default options.
 inline constexpr const char* NonDefaultStart = "Warning! Non-default option(s) in use for: ";
 inline constexpr const char* DiffusionName = "'Diffusion' ";

@@ -16,6 +16,7 @@
 #include "main/StatusLine.h"
 #include "main/TfrmAbout.h"
 #include "main/UserPrompts.h"
+#include "main/WindowPosition.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +42,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <utility>
 
 using namespace MainTexts;
 
@@ -53,6 +57,8 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const QIcon& icon, c
     button->setIconSize(QSize(size - 6, size - 6));
     button->setFixedSize(size, size);
     button->setToolTip(hint);
+    // The glyph says nothing to a screen reader; the hint does.
+    button->setAccessibleName(hint);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -85,6 +91,7 @@ TfrmMain::TfrmMain(KeyStore& store, QWidget* parent)
     setObjectName("frmMain");
     setWindowTitle(ProgramName);
     setWindowIcon(ProgramIcons::Program());
+    setAcceptDrops(true);
     BuildControls();
     BuildMenu();
     ConnectHandlers();
@@ -116,8 +123,9 @@ void TfrmMain::BuildControls()
     btnKey = SpeedButton(Panel1, "btnKey", ProgramIcons::Key(), "Modify your keys", 25);
     btnEncrypt = SpeedButton(Panel1, "btnEncrypt", ProgramIcons::Lock(), "Encrypt (lock) data", 24);
     btnDecrypt = SpeedButton(Panel1, "btnDecrypt", ProgramIcons::Unlock(), "Decrypt (unlock) data", 24);
-    btnEncrypt->setCheckable(true);
-    btnDecrypt->setCheckable(true);
+    // Encrypt and Decrypt are drawn down while their command runs (RunCommandLoop)
+    // rather than being checkable: a checkable button's accessible action only
+    // toggles it, where a click runs the command.
     btnCut = SpeedButton(Panel1, "btnCut", ProgramIcons::Cut(), "Cut", 25);
     btnCopy = SpeedButton(Panel1, "btnCopy", ProgramIcons::Copy(), "Copy", 25);
     btnPaste = SpeedButton(Panel1, "btnPaste", ProgramIcons::Paste(), "Paste", 25);
@@ -155,6 +163,7 @@ void TfrmMain::BuildControls()
     memOrig->setMinimumHeight(188);
     memOrig->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     memOrig->setPlainText(OrigPrompt);
+    memOrig->setAccessibleName(grbOrigText->title());
     origText->addWidget(memOrig);
     orig->addWidget(grbOrigText, 1);
 
@@ -181,6 +190,9 @@ void TfrmMain::BuildControls()
     cbxKey->setEditable(false);
     cbxKey->setFixedWidth(316);
     cbxKey->setToolTip("Choose an existing key");
+    cbxKey->setAccessibleName(Label1->text());
+    cbxKey->setAccessibleDescription(cbxKey->toolTip());
+    Label1->setBuddy(cbxKey);
     cbxKey->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     right->addWidget(Label1);
     right->addWidget(cbxKey);
@@ -200,6 +212,7 @@ void TfrmMain::BuildControls()
     memCrypt->setMinimumHeight(146);
     memCrypt->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     memCrypt->setPlainText(CryptPrompt);
+    memCrypt->setAccessibleName(grbCryptText->title());
     cryptText->addWidget(memCrypt);
     crypt->addWidget(grbCryptText, 1);
 
@@ -224,17 +237,26 @@ void TfrmMain::BuildControls()
     prgBar->setValue(0);
     prgBar->setTextVisible(false);
     prgBar->setFixedHeight(14);
+    prgBar->setAccessibleName(ProgressName);
+    btnCancel = new QPushButton(CancelCaption, central);
+    btnCancel->setObjectName("btnCancel");
+    btnCancel->setToolTip(CancelHint);
+    btnCancel->setAccessibleDescription(CancelHint);
+    btnCancel->setFocusPolicy(Qt::NoFocus);
+    btnCancel->setEnabled(false);
     auto* progress = new QHBoxLayout;
     progress->setContentsMargins(8, 0, 8, 0);
-    progress->addWidget(prgBar);
+    progress->addWidget(prgBar, 1, Qt::AlignVCenter);
+    progress->addWidget(btnCancel);
     client->addLayout(progress);
 
     stbStatus = new QStatusBar(this);
     stbStatus->setObjectName("stbStatus");
     stbStatus->setSizeGripEnabled(false);
-    stbStatus->setFixedHeight(23);
     statusPanel = new StatusLine(stbStatus);
     statusPanel->setObjectName("stbStatusPanel");
+    // Room for the status line's two lines of text.
+    stbStatus->setFixedHeight(statusPanel->HeightForLines());
     stbStatus->addWidget(statusPanel, 1);
     setStatusBar(stbStatus);
 
@@ -318,6 +340,11 @@ void TfrmMain::ConnectHandlers()
     on(memCrypt, &QPlainTextEdit::textChanged, &TfrmMain::memCryptChange);
     on(txtOrigFile, &QLineEdit::textChanged, &TfrmMain::txtOrigFileChange);
     on(txtCryptFile, &QLineEdit::textChanged, &TfrmMain::txtCryptFileChange);
+    on(btnCancel, &QPushButton::clicked, &TfrmMain::btnCancelClick);
+    // Escape cancels a run wherever the focus is; between runs it does nothing.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName("escCancel");
+    on(escape, &QShortcut::activated, &TfrmMain::btnCancelClick);
     on(btnOrigBrowse, &QPushButton::clicked, &TfrmMain::btnOrigBrowseClick);
     on(btnEncryptBrowse, &QPushButton::clicked, &TfrmMain::btnEncryptBrowseClick);
     on(cbxKey, &QComboBox::activated, &TfrmMain::cbxKeyChange);
@@ -359,9 +386,9 @@ void TfrmMain::FormCreate()
     btnOrigBrowse->setText(browseCaption);
     btnEncryptBrowse->setText(browseCaption);
 
-    windowTop = settings.ReadInteger(TSettingsStore::Position, "mainTop", 50);
-    windowLeft = settings.ReadInteger(TSettingsStore::Position, "mainLeft", 100);
-    move(windowLeft, windowTop);
+    const QPoint position = WindowPosition::Restore(*this, settings);
+    windowTop = position.y();
+    windowLeft = position.x();
 
     textPercentage = settings.ReadInteger(TSettingsStore::Permutation, "TextPercentage", 25);
     filePercentage = settings.ReadInteger(TSettingsStore::Permutation, "FilePercentage", 10);
@@ -403,7 +430,18 @@ void TfrmMain::OnActivate()
         }
         keyStore.LoadKeyList(*this);
         ShowOptionsNotice(true);
+        if (!pendingFiles_.isEmpty()) ChooseGivenFiles(true, std::exchange(pendingFiles_, {}));
     });
+}
+
+void TfrmMain::OpenFiles(const QStringList& paths)
+{
+    if (paths.isEmpty()) return;
+    if (!activated_) {
+        pendingFiles_ = paths;
+        return;
+    }
+    Guarded([&] { ChooseGivenFiles(true, paths); });
 }
 
 void TfrmMain::ShowOptionsNotice(bool welcome)
@@ -502,10 +540,11 @@ void TfrmMain::closeEvent(QCloseEvent* e)
 void TfrmMain::mnuMainFileQuitClick()
 {
     if (ending_) return;
-    windowTop = pos().y();
-    windowLeft = pos().x();
-    settings.WriteInteger(TSettingsStore::Position, "mainTop", windowTop);
-    settings.WriteInteger(TSettingsStore::Position, "mainLeft", windowLeft);
+    // A run in progress stops after its block and leaves its file as it was.
+    if (busy) cancelRequest_.Request();
+    const QPoint position = WindowPosition::Save(*this, settings);
+    windowTop = position.y();
+    windowLeft = position.x();
     ending_ = true;
     Prompts().Quit();
 }
@@ -555,8 +594,10 @@ void TfrmMain::mnuMainFileResetClick()
 
 void TfrmMain::mnuHelpHowItWorksClick()
 {
-    // Whether a browser could be started is not reported, as with any link.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpPagePath()));
+    // The page's path lets the user open it some other way.
+    const QString page = QDir::toNativeSeparators(HelpPagePath());
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
+        ShowWarning(QString(HelpNotOpened) + "\n" + HelpPageAt + "\n" + page);
 }
 
 // EngineDisplay: only what changes is drawn, so a long run costs little more than

@@ -4,6 +4,7 @@
 // aids, and the status line and progress bar that the engine and the key store
 // report to. It owns the state the commands share; the dialogs and the key store
 // belong to the program's entry and are only used from here.
+#include "engine/CancelRequest.h"
 #include "engine/EngineDisplay.h"
 #include "keys/KeyListView.h"
 #include "settings/TSettingsStore.h"
@@ -25,6 +26,9 @@ class TfrmPerm;
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -76,6 +80,12 @@ public:
     // list and the notice. Runs once; later calls do nothing.
     void OnActivate();
 
+    // Chooses files given from outside (the command line, a file manager's
+    // "open with"): one file as the input to encrypt, several as a batch to
+    // encrypt in place. Before the first activation they wait for it, so that
+    // the key list and the notice come first.
+    void OpenFiles(const QStringList& paths);
+
     // The window's state, for those who watch it.
     bool FileMode() const { return fileMode; }
     bool Busy() const { return busy; }
@@ -104,6 +114,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Construction (TfrmMain.cpp).
@@ -127,24 +140,44 @@ private:
     void OnPaint();
 
     // Encrypt and decrypt, batches, file-name checks (TfrmMainCommands.cpp).
+    enum class RunOutcome { Done, Failed, Cancelled };
     void SetCommandState(TCommandSide side, bool enabled);
+    void SetFileCaptions(const QString& orig, const QString& crypt);
     void mnuMainFileEncryptClick();
     void mnuMainFileDecryptClick();
     void RunCommandLoop(bool encrypt);
+    void RunBatch(bool encrypt, const QStringList& files);
     // A command keeps the mode and the files it started with: a pane typed into
-    // while it runs switches the window to text mode, not the run.
-    bool RunCommand(bool encrypt, bool onFiles);
+    // while it runs switches the window to text mode, not the run. A failure is
+    // shown in the warning box, or handed back in failure when one is given.
+    RunOutcome RunCommand(bool encrypt, bool onFiles, QString* failure = nullptr);
     void ReportResult(bool encrypt, bool onFiles, bool singleFile);
+    void btnCancelClick();
     void memOrigChange();
     void memCryptChange();
     void BrowseForFiles(bool encrypt);
     void btnOrigBrowseClick();
     void btnEncryptBrowseClick();
+    // What a confirmed choice of files does to the window (the list, the
+    // direction, the stored folder, the names and the commands).
+    void TakeChosenFiles(bool encrypt, const QStringList& files, const QString& folder);
+    void SetUpChoice(bool encrypt);
+    // Files named from outside (a drop, the command line): the usable ones are
+    // chosen, the others listed with their reasons.
+    void ChooseGivenFiles(bool encrypt, const QStringList& paths);
     void CheckInputFile(QLineEdit* edit, TCommandSide side);
     void CheckOutputFile(QLineEdit* edit);
     void ShowFileCheckStatus(TCommandSide side);
     void txtOrigFileChange();
     void txtCryptFileChange();
+
+    // Drag and drop (TfrmMainDrops.cpp): files dropped on the encrypted side are
+    // chosen for decryption, anywhere else for encryption; texts go into the
+    // pane under the pointer.
+    bool DropsOnCryptSide(const QWidget* target) const;
+    bool AcceptsFileDrag(const QDropEvent* event) const;
+    void DropFiles(const QDropEvent* event, bool encrypt);
+    bool FilterDrop(QWidget* field, QEvent* event);
 
     // Editing aids and prompts (TfrmMainEditing.cpp).
     void mnuEditCutClick();
@@ -195,6 +228,7 @@ private:
     QPushButton* btnEncryptBrowse = nullptr;
     QLineEdit* txtCryptFile = nullptr;
     QProgressBar* prgBar = nullptr;
+    QPushButton* btnCancel = nullptr;
     QStatusBar* stbStatus = nullptr;
     StatusLine* statusPanel = nullptr;
 
@@ -238,6 +272,10 @@ private:
     QStringList chosenFiles;
     qsizetype fileCursor = -1;
 
+    CancelRequest cancelRequest_;  // set by Cancel or Escape, looked at by the run after every block
+    QToolButton* runningButton_ = nullptr;  // drawn down while its command runs
+    QStringList pendingFiles_;     // given from outside before the first activation
+    QString outputFolder_;         // the folder the last output check found wanting
     QStringList setLoadMessages_;  // failures of the start-up set load, shown once the window is up
     QElapsedTimer progressClock_;  // since the bar was last drawn
     static constexpr qint64 kProgressInterval = 40;  // ms between drawings during a run

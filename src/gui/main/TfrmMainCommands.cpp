@@ -5,8 +5,10 @@
 #include "engine/CipherTextLayout.h"
 #include "engine/Viginere.h"
 #include "options/StoredCipherOptions.h"
+#include "main/BatchReport.h"
 #include "main/BusyCursor.h"
 #include "main/FileAccess.h"
+#include "main/GivenFiles.h"
 #include "main/MainTexts.h"
 #include "main/PaneText.h"
 #include "main/UserPrompts.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QToolButton>
 
@@ -54,10 +57,7 @@ struct TextRefused
 void TfrmMain::SetCommandState(TCommandSide side, bool enabled)
 {
     const QString suffix = chosenFiles.size() == 1 ? QString() : QStringLiteral("s");
-    const auto plainCaptions = [&] {
-        grbOrigFile->setTitle("Plain File" + suffix);
-        grbCryptFile->setTitle("Encrypted File" + suffix);
-    };
+    const auto plainCaptions = [&] { SetFileCaptions("Plain File" + suffix, "Encrypted File" + suffix); };
     switch (side) {
     case csKeys:
         btnKey->setEnabled(enabled);
@@ -66,24 +66,30 @@ void TfrmMain::SetCommandState(TCommandSide side, bool enabled)
     case csEncrypt:
         btnEncrypt->setEnabled(enabled);
         mnuMainFileEncrypt->setEnabled(enabled);
-        if (fileMode && enabled) {
-            grbOrigFile->setTitle("Input File" + suffix + " (plain)");
-            grbCryptFile->setTitle("Output File" + suffix + " (encrypted)");
-        } else {
+        if (fileMode && enabled)
+            SetFileCaptions("Input File" + suffix + " (plain)", "Output File" + suffix + " (encrypted)");
+        else
             plainCaptions();
-        }
         break;
     case csDecrypt:
         btnDecrypt->setEnabled(enabled);
         mnuMainFileDecrypt->setEnabled(enabled);
-        if (fileMode && enabled) {
-            grbOrigFile->setTitle("Output File" + suffix + " (plain)");
-            grbCryptFile->setTitle("Input File" + suffix + " (encrypted)");
-        } else {
+        if (fileMode && enabled)
+            SetFileCaptions("Output File" + suffix + " (plain)", "Input File" + suffix + " (encrypted)");
+        else
             plainCaptions();
-        }
         break;
     }
+}
+
+// The file-name edits are named after their groups' captions, so that a screen
+// reader says which name is the input and which the output.
+void TfrmMain::SetFileCaptions(const QString& orig, const QString& crypt)
+{
+    grbOrigFile->setTitle(orig);
+    grbCryptFile->setTitle(crypt);
+    txtOrigFile->setAccessibleName(orig);
+    txtCryptFile->setAccessibleName(crypt);
 }
 
 void TfrmMain::SetPaneText(QPlainTextEdit* pane, const QString& text)
@@ -150,40 +156,96 @@ void TfrmMain::RunCommandLoop(bool encrypt)
     // One run at a time: a click on a speed button or on the other command while
     // a run pumps events is refused. Neither can run without its input either.
     if (busy || !button->isEnabled() || (fileMode && chosenFiles.isEmpty())) {
-        button->setChecked(false);
+        if (runningButton_) runningButton_->setDown(true);
         return;
     }
     statusPromptsOn = false;
-    bool ok = true;
+    cancelRequest_.Clear();
+    btnCancel->setEnabled(true);
+    runningButton_ = button;
+    button->setDown(true);
     // The list may be rebuilt by a Browse command, and the mode changed by typing
     // into a pane, while a run pumps events; the command goes on with the mode
     // and the files it started with.
     const bool onFiles = fileMode;
     const QStringList files = chosenFiles;
-    if (onFiles) {
-        for (fileCursor = 0; fileCursor < files.size(); ++fileCursor) {
-            const QString& path = files[fileCursor];
-            if (files.size() > 1) {
-                SetEditText(txtOrigFile, path);
-                SetEditText(txtCryptFile, path);
-            }
-            item->setEnabled(false);
-            ok = RunCommand(encrypt, true) && ok;
-            button->setChecked(false);
-        }
-        fileCursor = -1;
+    if (onFiles && files.size() > 1) {
+        RunBatch(encrypt, files);
     } else {
+        // A single file uses the names as they stand in the two edits.
         item->setEnabled(false);
-        ok = RunCommand(encrypt, false);
-        button->setChecked(false);
+        const RunOutcome outcome = RunCommand(encrypt, onFiles);
+        if (outcome == RunOutcome::Done)
+            ReportResult(encrypt, onFiles, true);
+        else if (outcome == RunOutcome::Cancelled)
+            ShowStatus(QString(encrypt ? EncryptionCancelled : DecryptionCancelled) + (onFiles ? FileLeftAsItWas : ""));
     }
-    if (ok) ReportResult(encrypt, onFiles, files.size() == 1);
+    button->setDown(false);
+    runningButton_ = nullptr;
+    btnCancel->setEnabled(false);
     statusPromptsOn = true;
 }
 
-bool TfrmMain::RunCommand(bool encrypt, bool onFiles)
+void TfrmMain::RunBatch(bool encrypt, const QStringList& files)
 {
-    bool success = false;
+    QAction* item = encrypt ? mnuMainFileEncrypt : mnuMainFileDecrypt;
+    BatchReport report(encrypt);
+    for (fileCursor = 0; fileCursor < files.size(); ++fileCursor) {
+        const QString& path = files[fileCursor];
+        if (cancelRequest_.Requested()) {
+            report.Add(path, BatchReport::Result::NotDone);
+            continue;
+        }
+        // Each file is written over in place; the edits show the one in work.
+        SetEditText(txtOrigFile, path);
+        SetEditText(txtCryptFile, path);
+        item->setEnabled(false);
+        QString failure;
+        switch (RunCommand(encrypt, true, &failure)) {
+        case RunOutcome::Done: report.Add(path, BatchReport::Result::Done); break;
+        case RunOutcome::Failed: report.Add(path, BatchReport::Result::Failed, failure); break;
+        case RunOutcome::Cancelled: report.Add(path, BatchReport::Result::NotDone); break;
+        }
+    }
+    fileCursor = -1;
+    if (cancelRequest_.Requested()) report.SetCancelled();
+
+    // The files that were done leave the choice, so that another command never
+    // transforms them twice; the rest stay chosen for another try. A choice
+    // made while the batch ran is the user's newer one and stays as it is.
+    const bool choiceKept = chosenFiles == files;
+    if (choiceKept) {
+        chosenFiles = report.Remaining();
+        if (!chosenFiles.isEmpty() && fileMode) SetUpChoice(encrypt);
+    }
+    if (report.AllDone() && choiceKept) {
+        ReportResult(encrypt, true, false);
+        return;
+    }
+    ShowStatus(report.Summary());
+    const QString listing = report.Listing();
+    if (listing.isEmpty()) return;
+    if (report.AnyFailed())
+        Prompts().Warning(this, listing);
+    else
+        Prompts().Information(this, listing);
+}
+
+void TfrmMain::btnCancelClick()
+{
+    if (busy) cancelRequest_.Request();
+}
+
+TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, QString* failure)
+{
+    RunOutcome outcome = RunOutcome::Failed;
+    // A batch collects its failures for the summary; a single run shows each at once.
+    const auto fail = [&](const QString& message) {
+        if (failure)
+            *failure = message;
+        else
+            ShowWarning(message);
+    };
     {
         BusyCursor hourglass;
         busy = true;
@@ -223,24 +285,29 @@ bool TfrmMain::RunCommand(bool encrypt, bool onFiles)
             fileDynamic = parameters.fileDynamic;
 
             Viginere engine(parameters, this);
+            engine.SetCancelRequest(&cancelRequest_);
             result = engine.Run(encrypt);
             // The finishing step puts a file's output in place; its failure is a
             // failure of the run like any other.
             engine.Finish();
-            success = true;
+            outcome = RunOutcome::Done;
+        } catch (const Viginere_Cancelled&) {
+            // Input and output are as they were; the caller says so.
+            outcome = RunOutcome::Cancelled;
         } catch (const Viginere_Errors& error) {
-            ShowWarning(MessageText(error.Message()));
+            fail(MessageText(error.Message()));
         } catch (const Ranrot_Errors& error) {
-            ShowWarning(MessageText(error.Message()));
+            fail(MessageText(error.Message()));
         } catch (const SettingsStoreError& error) {
-            ShowWarning(MessageText(error.Message()));
+            fail(MessageText(error.Message()));
         } catch (const TextRefused& refusal) {
-            ShowWarning(refusal.message);
+            fail(refusal.message);
         } catch (...) {
-            ShowWarning(UnknownError);
+            fail(UnknownError);
         }
 
-        if (!success) ShowStatus(encrypt ? EncryptionFailed : DecryptionFailed);
+        const bool success = outcome == RunOutcome::Done;
+        if (outcome == RunOutcome::Failed) ShowStatus(encrypt ? EncryptionFailed : DecryptionFailed);
         if (success && !onFiles) {
             if (encrypt)
                 SetPaneText(memCrypt, ProgramTextToPane(WrapCipherText(result)));
@@ -257,7 +324,7 @@ bool TfrmMain::RunCommand(bool encrypt, bool onFiles)
         }
         busy = false;
     }
-    return success;
+    return outcome;
 }
 
 void TfrmMain::ReportResult(bool encrypt, bool onFiles, bool singleFile)
@@ -307,7 +374,6 @@ void TfrmMain::btnEncryptBrowseClick()
 void TfrmMain::BrowseForFiles(bool encrypt)
 {
     QLineEdit* inputEdit = encrypt ? txtOrigFile : txtCryptFile;
-    QLineEdit* outputEdit = encrypt ? txtCryptFile : txtOrigFile;
     const TCommandSide side = encrypt ? csEncrypt : csDecrypt;
 
     const QString path = PathText(settings.ReadString(TSettingsStore::Position, "Path", PathBytes(QDir::currentPath())));
@@ -321,47 +387,12 @@ void TfrmMain::BrowseForFiles(bool encrypt)
         Prompts().OpenFileNames(this, encrypt ? ChooseEncryptTitle : ChooseDecryptTitle, start);
 
     if (!entries.isEmpty()) {
-        chosenFiles.clear();
+        QStringList found;
         for (const QString& entry : entries)
             for (const std::string& full : MatchingFiles(PathBytes(entry)))
                 if ((AccessFlags(full) & (afExists | afWritable)) == (afExists | afWritable))
-                    chosenFiles << PathText(full);
-        direction = encrypt ? 1 : 2;
-        // The folder of the chosen files, where the next dialog opens.
-        const QString folder = QFileInfo(entries.front()).absolutePath();
-        settings.WriteString(TSettingsStore::Position, "Path", PathBytes(folder));
-        origFilePromptShown = false;
-        cryptFilePromptShown = false;
-
-        if (chosenFiles.size() == 1) {
-            const QString single = chosenFiles.front();
-            inputEdit->setEnabled(true);
-            outputEdit->setEnabled(true);
-            SetEditText(inputEdit, QString());
-            SetEditText(inputEdit, single);
-            SetEditText(outputEdit, QString());
-            SetEditText(outputEdit, single);
-        } else if (chosenFiles.isEmpty()) {
-            fileMode = false;
-            ShowStatus(NoFilesFound);
-        } else {
-            SetPaneText(memOrig, QString());
-            SetPaneText(memCrypt, QString());
-            fileMode = true;
-            QString names;
-            for (const QString& file : chosenFiles)
-                names += "\"" + PathText(ProbeFileName(PathBytes(file))) + "\" ";
-            txtOrigFile->setEnabled(false);
-            txtCryptFile->setEnabled(false);
-            SetEditText(txtOrigFile, names);
-            SetEditText(txtCryptFile, names);
-            // The panes may have been empty already, so their handlers did not
-            // run: the other command, enabled by an earlier choice, must not
-            // run on the batch.
-            SetCommandState(encrypt ? csDecrypt : csEncrypt, false);
-            SetCommandState(side, true);
-            ShowStatus(QString(encrypt ? ReadyToEncryptFiles : ReadyToDecryptFiles) + InputsOverwritten);
-        }
+                    found << PathText(full);
+        TakeChosenFiles(encrypt, found, QFileInfo(entries.front()).absolutePath());
     } else {
         fileMode = false;
         SetEditText(txtOrigFile, QString());
@@ -369,6 +400,63 @@ void TfrmMain::BrowseForFiles(bool encrypt)
         SetCommandState(side, false);
         ShowStatus(NoFilesChosen);
     }
+    SetPasteEnabled(false);
+}
+
+void TfrmMain::TakeChosenFiles(bool encrypt, const QStringList& files, const QString& folder)
+{
+    chosenFiles = files;
+    direction = encrypt ? 1 : 2;
+    // The folder of the chosen files, where the next dialog opens.
+    settings.WriteString(TSettingsStore::Position, "Path", PathBytes(folder));
+    origFilePromptShown = false;
+    cryptFilePromptShown = false;
+    SetUpChoice(encrypt);
+}
+
+void TfrmMain::SetUpChoice(bool encrypt)
+{
+    QLineEdit* inputEdit = encrypt ? txtOrigFile : txtCryptFile;
+    QLineEdit* outputEdit = encrypt ? txtCryptFile : txtOrigFile;
+    if (chosenFiles.size() == 1) {
+        const QString single = chosenFiles.front();
+        inputEdit->setEnabled(true);
+        outputEdit->setEnabled(true);
+        SetEditText(inputEdit, QString());
+        SetEditText(inputEdit, single);
+        SetEditText(outputEdit, QString());
+        SetEditText(outputEdit, single);
+    } else if (chosenFiles.isEmpty()) {
+        fileMode = false;
+        ShowStatus(NoFilesFound);
+    } else {
+        SetPaneText(memOrig, QString());
+        SetPaneText(memCrypt, QString());
+        fileMode = true;
+        QString names;
+        for (const QString& file : chosenFiles) names += "\"" + PathText(ProbeFileName(PathBytes(file))) + "\" ";
+        txtOrigFile->setEnabled(false);
+        txtCryptFile->setEnabled(false);
+        SetEditText(txtOrigFile, names);
+        SetEditText(txtCryptFile, names);
+        // The panes may have been empty already, so their handlers did not
+        // run: the other command, enabled by an earlier choice, must not
+        // run on the batch.
+        SetCommandState(encrypt ? csDecrypt : csEncrypt, false);
+        SetCommandState(encrypt ? csEncrypt : csDecrypt, true);
+        ShowStatus(QString(encrypt ? ReadyToEncryptFiles : ReadyToDecryptFiles) + InputsOverwritten);
+    }
+}
+
+void TfrmMain::ChooseGivenFiles(bool encrypt, const QStringList& paths)
+{
+    const GivenFiles given = GivenFiles::Sort(paths);
+    if (!given.leftOut.isEmpty()) ShowWarning(QString(FilesLeftOut) + "\n" + given.leftOut.join('\n'));
+    // Nothing usable changes nothing: the earlier choice stays.
+    if (given.usable.isEmpty()) return;
+    txtOrigFile->setEnabled(true);
+    txtCryptFile->setEnabled(true);
+    TakeChosenFiles(encrypt, given.usable, QFileInfo(given.usable.front()).absolutePath());
     SetPasteEnabled(false);
 }
 
@@ -398,17 +486,30 @@ void TfrmMain::CheckOutputFile(QLineEdit* edit)
         if (ProbeFileName(path).empty()) outputState = 4;
     }
     if (path.empty()) outputState = 4;
+    // The output is written beside it and then renamed into place, so its
+    // folder must exist and take new files, whether the output exists or not.
+    if (outputState == 0 || outputState == 1) {
+        const std::string folder = OutputFolderOf(path);
+        const FolderAccess access = OutputFolderAccess(folder);
+        if (access != FolderAccess::Writable) {
+            outputFolder_ = QDir::toNativeSeparators(PathText(folder));
+            outputState = access == FolderAccess::Missing ? 8 : 16;
+        }
+    }
 }
 
 void TfrmMain::ShowFileCheckStatus(TCommandSide side)
 {
-    const char* problem = inputState == 0   ? InputMissing
-                          : inputState == 4 ? InputUnreadable
-                          : inputState == 8 ? InputNotFile
-                          : outputState == 2 ? OutputReadOnly
-                          : outputState == 4 ? OutputNotFile
-                                             : nullptr;
-    if (problem) {
+    const QString problem = inputState == 0    ? InputMissing
+                            : inputState == 4  ? InputUnreadable
+                            : inputState == 8  ? InputNotFile
+                            : outputState == 2 ? OutputReadOnly
+                            : outputState == 4 ? OutputNotFile
+                            : outputState == 8 ? OutputFolderMissingStart + outputFolder_ + OutputFolderMissingEnd
+                            : outputState == 16
+                                ? OutputFolderReadOnlyStart + outputFolder_ + OutputFolderReadOnlyEnd
+                                : QString();
+    if (!problem.isEmpty()) {
         ShowStatus(problem);
         SetCommandState(side, false);
         return;

@@ -138,6 +138,11 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
     case QEvent::KeyRelease:
         Guarded([&] { UpdateCutCopyFrom(field); });
         break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (FilterDrop(field, e)) return true;
+        break;
     default:
         break;
     }

@@ -1,13 +1,17 @@
-// Entry of the window program: checks that a display can be reached, creates
-// the application and the program's windows, and runs the event loop.
+// Entry of the window program: reads the command line (--help and --version
+// answer without a display), checks that a display can be reached, creates the
+// application and the program's windows, chooses the files given, and runs the
+// event loop.
 #include "settings/TSettingsStore.h"
 #include "main/DisplayCheck.h"
 #include "main/MainTexts.h"
+#include "main/ProgramCommandLine.h"
 #include "main/ProgramWindows.h"
 #include "main/StartupProbe.h"
 #include "main/TfrmMain.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -16,6 +20,23 @@
 int main(int argc, char** argv)
 {
     StartupProbe probe;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QFile::decodeName(argv[i]);
+    const ProgramCommandLine commandLine = ProgramCommandLine::Parse(arguments);
+    switch (commandLine.action) {
+    case ProgramCommandLine::Action::ShowHelp:
+        std::fputs(ProgramCommandLine::HelpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ProgramCommandLine::Action::ShowVersion:
+        std::fputs(ProgramCommandLine::VersionText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case ProgramCommandLine::Action::UsageError:
+        std::fprintf(stderr, "%s\n", commandLine.error.toLocal8Bit().constData());
+        return 2;
+    case ProgramCommandLine::Action::Run:
+        break;
+    }
+
     if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
         std::fprintf(stderr, "cindral: %s\n", reason.c_str());
         std::fprintf(stderr, "Run it on a desktop, or in a virtual one (xvfb-run cindral); "
@@ -29,6 +50,7 @@ int main(int argc, char** argv)
     try {
         ProgramWindows windows;
         probe.Watch(windows.Main());
+        windows.Main().OpenFiles(commandLine.files);
         windows.Main().show();
         return app.exec();
     } catch (const SettingsStoreError& error) {

@@ -2,6 +2,8 @@
 // Reset All, the key choice and Help Topics of the main window.
 #include "MainWindowFixture.h"
 
+#include "main/BatchReport.h"
+#include "main/MainTexts.h"
 #include "main/StatusLine.h"
 
 #include <QDesktopServices>
@@ -21,12 +23,9 @@ TEST_F(MainWindowFixture, FirstStartShowsWelcomeDefaultsAndDisabledCommands)
     Start();
     EXPECT_EQ(Main().windowTitle(), "Cindral");
     EXPECT_EQ(Status(), Welcome);
-    // The welcome text is longer than the fixed window is wide: it is shown cut
-    // with an ellipsis, not clipped, and whole as the line's tooltip.
-    auto* line = Find<StatusLine>("stbStatusPanel");
-    EXPECT_EQ(line->toolTip(), Welcome);
-    EXPECT_TRUE(line->DisplayedText().endsWith(QChar(0x2026)));
-    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->DisplayedText()), line->contentsRect().width());
+    // The welcome text is longer than the fixed window is wide: it is shown whole
+    // in the status line's two lines.
+    EXPECT_EQ(Find<StatusLine>("stbStatusPanel")->DisplayedLines().join(""), Welcome);
     EXPECT_EQ(Main().pos(), QPoint(100, 50));
     EXPECT_EQ(Find<QGroupBox>("grbOrigFile")->title(), "Plain Files");
     EXPECT_EQ(Find<QGroupBox>("grbCryptFile")->title(), "Encrypted Files");
@@ -49,6 +48,48 @@ TEST_F(MainWindowFixture, FirstStartShowsWelcomeDefaultsAndDisabledCommands)
     EXPECT_FALSE(Main().windowIcon().isNull());
     for (const char* name : {"btnKey", "btnEncrypt", "btnDecrypt", "btnCut", "btnCopy", "btnPaste", "btnExit"})
         EXPECT_FALSE(Button(name)->icon().pixmap(16, 16).isNull()) << name;
+}
+
+TEST_F(MainWindowFixture, TheProgramsOwnStatusTextsAreShownWholeAndLongerOnesCutVisibly)
+{
+    BatchReport cancelled(true);
+    cancelled.Add("/a", BatchReport::Result::Done);
+    cancelled.Add("/b", BatchReport::Result::Failed, "reason");
+    cancelled.Add("/c", BatchReport::Result::NotDone);
+    cancelled.SetCancelled();
+    const QString texts[] = {
+        Welcome,
+        MainTexts::TextEncrypted,
+        QString(MainTexts::ReadyToEncryptFile) + MainTexts::OutputExists,
+        QString(MainTexts::ReadyToDecryptFiles) + MainTexts::InputsOverwritten,
+        QString(MainTexts::NonDefaultStart) + MainTexts::DiffusionName + MainTexts::PermutationsName
+            + MainTexts::CharacterSetsName + "!",
+        cancelled.Summary(),
+    };
+    Start();
+    auto* line = Find<StatusLine>("stbStatusPanel");
+    const auto fitsTheLine = [line](const QStringList& lines) {
+        for (const QString& shown : lines)
+            if (line->fontMetrics().horizontalAdvance(shown.trimmed()) > line->contentsRect().width()) return false;
+        return lines.size() <= StatusLine::kLines;
+    };
+    for (const QString& text : texts) {
+        Main().ShowStatus(text);
+        const QStringList lines = line->DisplayedLines();
+        EXPECT_EQ(lines.join(""), text);
+        EXPECT_TRUE(fitsTheLine(lines)) << text.toStdString();
+    }
+    // Lines are taller than the text they hold, and the status bar has room for both.
+    EXPECT_GE(line->contentsRect().height(), StatusLine::kLines * line->fontMetrics().height());
+
+    // A text longer than two lines is cut with an ellipsis and whole in the tooltip.
+    const QString tooLong = QString(MainTexts::TextEncrypted).repeated(3);
+    Main().ShowStatus(tooLong);
+    const QStringList lines = line->DisplayedLines();
+    ASSERT_EQ(lines.size(), StatusLine::kLines);
+    EXPECT_TRUE(lines.back().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(fitsTheLine(lines));
+    EXPECT_EQ(line->toolTip(), tooLong);
 }
 
 TEST_F(MainWindowFixture, NoticeNamesEachNonDefaultGroup)
@@ -298,7 +339,7 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-TEST_F(MainWindowFixture, HelpTopicsOpensTheShippedHelpPage)
+TEST_F(MainWindowFixture, HelpTopicsOpensTheShippedHelpPageOrSaysWhereItIs)
 {
     HelpRequests requests;
     QDesktopServices::setUrlHandler("file", &requests, "open");
@@ -309,6 +350,13 @@ TEST_F(MainWindowFixture, HelpTopicsOpensTheShippedHelpPage)
     EXPECT_TRUE(requests.urls[0].isLocalFile());
     EXPECT_EQ(QFileInfo(requests.urls[0].toLocalFile()).fileName(), "help.html");
     EXPECT_TRUE(QFileInfo(QString(CINDRAL_TEST_DATA) + "/../../../docs/help.html").isFile());
+    EXPECT_TRUE(prompts.shown.empty());
+
+    // Nothing on this platform opens web pages: the user is told, and where the page is.
+    Item("mnuHelpHowItWorks")->trigger();
+    ASSERT_EQ(prompts.Texts("warning"),
+              QStringList{"The help page could not be opened in a web browser.\nThe page is the file:\n"
+                          + requests.urls[0].toLocalFile()});
 }
 
 TEST_F(MainWindowFixture, AboutBoxShowsNameAndVersion)

@@ -1,0 +1,68 @@
+#include "main/BatchReport.h"
+
+#include "main/MainTexts.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+using namespace MainTexts;
+
+void BatchReport::Add(const QString& path, Result result, const QString& reason)
+{
+    entries_.push_back({path, result, reason});
+}
+
+int BatchReport::Count(Result result) const
+{
+    return int(std::count_if(entries_.begin(), entries_.end(), [result](const Entry& e) { return e.result == result; }));
+}
+
+bool BatchReport::AllDone() const
+{
+    return Count(Result::Done) == entries_.size();
+}
+
+QStringList BatchReport::Remaining() const
+{
+    QStringList paths;
+    for (const Entry& entry : entries_)
+        if (entry.result != Result::Done) paths << entry.path;
+    return paths;
+}
+
+QString BatchReport::Summary() const
+{
+    QString summary;
+    if (cancelled_) summary = QString(encrypt_ ? EncryptionCancelled : DecryptionCancelled) + " ";
+    summary += QString(encrypt_ ? BatchEncryptedCount : BatchDecryptedCount)
+                   .arg(Count(Result::Done))
+                   .arg(entries_.size());
+    if (const int failed = Count(Result::Failed)) summary += QString(BatchFailedCount).arg(failed);
+    if (const int notDone = Count(Result::NotDone)) summary += QString(BatchNotDoneCount).arg(notDone);
+    if (!AllDone()) summary += BatchRestChosen;
+    return summary;
+}
+
+QString BatchReport::Listing() const
+{
+    if (AllDone() || (!AnyFailed() && Count(Result::Done) == 0)) return {};
+    QStringList lines;
+    const auto section = [&](Result result, const char* heading) {
+        bool headed = false;
+        for (const Entry& entry : entries_) {
+            if (entry.result != result) continue;
+            if (!headed) {
+                if (!lines.isEmpty()) lines << QString();
+                lines << heading;
+                headed = true;
+            }
+            const QString name = QDir::toNativeSeparators(entry.path);
+            lines << (entry.reason.isEmpty() ? name : name + ": " + entry.reason);
+        }
+    };
+    section(Result::Failed, BatchFailedList);
+    section(Result::NotDone, BatchNotDoneList);
+    section(Result::Done, encrypt_ ? BatchEncryptedList : BatchDecryptedList);
+    return lines.join('\n');
+}

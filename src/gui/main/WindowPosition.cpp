@@ -1,0 +1,54 @@
+#include "main/WindowPosition.h"
+
+#include "settings/TSettingsStore.h"
+
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+constexpr int kDefaultTop = 50;
+constexpr int kDefaultLeft = 100;
+// A frame wider than this is no frame a window manager draws; such a value is
+// not taken from the store.
+constexpr int kWidestFrame = 200;
+
+} // namespace
+
+namespace WindowPosition {
+
+QPoint Restore(QWidget& window, const TSettingsStore& settings)
+{
+    const int top = settings.ReadInteger(TSettingsStore::Position, "mainTop", kDefaultTop);
+    const int left = settings.ReadInteger(TSettingsStore::Position, "mainLeft", kDefaultLeft);
+    QPoint frame(left, top);
+    // A screen unplugged since, or a position from another desktop, would hide the window.
+    if (!QGuiApplication::screenAt(frame)) {
+        if (const QScreen* primary = QGuiApplication::primaryScreen())
+            frame = primary->availableGeometry().topLeft() + QPoint(kDefaultLeft, kDefaultTop);
+    }
+
+    const int frameLeft = settings.ReadInteger(TSettingsStore::Position, "frameLeft", -1);
+    const int frameTop = settings.ReadInteger(TSettingsStore::Position, "frameTop", -1);
+    const bool frameKnown = frameLeft >= 0 && frameLeft <= kWidestFrame && frameTop >= 0 && frameTop <= kWidestFrame;
+    if (frameKnown)
+        window.setGeometry(QRect(frame + QPoint(frameLeft, frameTop), window.size()));
+    else
+        window.move(frame);
+    return frame;
+}
+
+QPoint Save(const QWidget& window, const TSettingsStore& settings)
+{
+    const QPoint frame = window.pos();
+    const QPoint client = window.geometry().topLeft();
+    settings.WriteInteger(TSettingsStore::Position, "mainTop", frame.y());
+    settings.WriteInteger(TSettingsStore::Position, "mainLeft", frame.x());
+    settings.WriteInteger(TSettingsStore::Position, "frameLeft", client.x() - frame.x());
+    settings.WriteInteger(TSettingsStore::Position, "frameTop", client.y() - frame.y());
+    return frame;
+}
+
+} // namespace WindowPosition
