@@ -386,9 +386,9 @@ void TfrmMain::FormCreate()
     btnOrigBrowse->setText(browseCaption);
     btnEncryptBrowse->setText(browseCaption);
 
-    const QPoint position = WindowPosition::Restore(*this, settings);
-    windowTop = position.y();
-    windowLeft = position.x();
+    restoredPosition_ = WindowPosition::Restore(*this, settings);
+    windowTop = restoredPosition_.frame.y();
+    windowLeft = restoredPosition_.frame.x();
 
     textPercentage = settings.ReadInteger(TSettingsStore::Permutation, "TextPercentage", 25);
     filePercentage = settings.ReadInteger(TSettingsStore::Permutation, "FilePercentage", 10);
@@ -405,6 +405,12 @@ void TfrmMain::FormCreate()
 
 bool TfrmMain::event(QEvent* e)
 {
+    if (e->type() == QEvent::WindowActivate && !settled_) {
+        // The window manager activates a window once it has framed it; only
+        // now is the frame known.
+        settled_ = true;
+        WindowPosition::Settle(*this, restoredPosition_);
+    }
     if (e->type() == QEvent::WindowActivate && !activated_)
         QTimer::singleShot(0, this, [this] { OnActivate(); });
     return QMainWindow::event(e);

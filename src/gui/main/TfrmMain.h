@@ -7,6 +7,7 @@
 #include "engine/CancelRequest.h"
 #include "engine/EngineDisplay.h"
 #include "keys/KeyListView.h"
+#include "main/WindowPosition.h"
 #include "settings/TSettingsStore.h"
 
 #include <QElapsedTimer>
@@ -274,11 +275,13 @@ private:
 
     CancelRequest cancelRequest_;  // set by Cancel or Escape, looked at by the run after every block
     QToolButton* runningButton_ = nullptr;  // drawn down while its command runs
+    WindowPosition::Restored restoredPosition_{};
     QStringList pendingFiles_;     // given from outside before the first activation
     QString outputFolder_;         // the folder the last output check found wanting
     QStringList setLoadMessages_;  // failures of the start-up set load, shown once the window is up
     QElapsedTimer progressClock_;  // since the bar was last drawn
     static constexpr qint64 kProgressInterval = 40;  // ms between drawings during a run
     bool activated_ = false;   // OnActivate has run
+    bool settled_ = false;     // the window's first activation has put the frame in place
     bool ending_ = false;      // Quit or Reset All told the program to end
 };

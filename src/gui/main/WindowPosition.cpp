@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr int kWidestFrame = 200;
 
 namespace WindowPosition {
 
-QPoint Restore(QWidget& window, const TSettingsStore& settings)
+Restored Restore(QWidget& window, const TSettingsStore& settings)
 {
     const int top = settings.ReadInteger(TSettingsStore::Position, "mainTop", kDefaultTop);
     const int left = settings.ReadInteger(TSettingsStore::Position, "mainLeft", kDefaultLeft);
@@ -37,7 +38,17 @@ QPoint Restore(QWidget& window, const TSettingsStore& settings)
         window.setGeometry(QRect(frame + QPoint(frameLeft, frameTop), window.size()));
     else
         window.move(frame);
-    return frame;
+    return {frame, frameKnown};
+}
+
+void Settle(QWidget& window, const Restored& restored)
+{
+    const QWindow* handle = window.windowHandle();
+    if (restored.frameKnown || !handle) return;
+    const QMargins frame = handle->frameMargins();
+    const QPoint inside(frame.left(), frame.top());
+    const QPoint client = window.geometry().topLeft();
+    if (client - inside != restored.frame) window.setGeometry(QRect(restored.frame + inside, window.size()));
 }
 
 QPoint Save(const QWidget& window, const TSettingsStore& settings)

@@ -7,6 +7,7 @@
 #include "main/StatusLine.h"
 
 #include <QDesktopServices>
+#include <QScreen>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -232,6 +233,50 @@ TEST_F(MainWindowFixture, QuitByMenuButtonOrCloseBoxSavesThePosition)
         EXPECT_EQ(Main().pos(), QPoint(left, 77));
         windows.reset();
         left += 40;
+    }
+}
+
+TEST_F(MainWindowFixture, TheFrameComesBackWhereItWasClosedStartAfterStart)
+{
+    Start();
+    // This platform draws a frame around the client area, as a window manager
+    // does: the client area lies inside the frame's position.
+    const QPoint inside = Main().geometry().topLeft() - Main().pos();
+    ASSERT_NE(inside, QPoint(0, 0));
+    EXPECT_EQ(Main().pos(), QPoint(100, 50));
+    Main().move(300, 200);
+    for (int start = 1; start <= 10; ++start) {
+        Item("mnuMainFileQuit")->trigger();
+        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainLeft", -1), 300);
+        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), 200);
+        windows.reset();
+        Start();
+        EXPECT_EQ(Main().pos(), QPoint(300, 200)) << "start " << start;
+        EXPECT_EQ(Main().geometry().topLeft(), QPoint(300, 200) + inside) << "start " << start;
+    }
+}
+
+TEST_F(MainWindowFixture, APositionOnNoScreenOpensTheWindowOnThePrimaryScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint onPrimary = screen.topLeft() + QPoint(100, 50);
+    struct Case
+    {
+        QPoint stored;
+        QPoint shown;
+    };
+    const Case cases[] = {
+        {{5000, 5000}, onPrimary},
+        {{-3000, 100}, onPrimary},
+        {{100, -400}, onPrimary},
+        {screen.bottomRight() - QPoint(10, 10), screen.bottomRight() - QPoint(10, 10)},
+    };
+    for (const Case& c : cases) {
+        Store().WriteInteger(TSettingsStore::Position, "mainLeft", c.stored.x());
+        Store().WriteInteger(TSettingsStore::Position, "mainTop", c.stored.y());
+        Start();
+        EXPECT_EQ(Main().pos(), c.shown) << c.stored.x() << "," << c.stored.y();
+        windows.reset();
     }
 }
 
