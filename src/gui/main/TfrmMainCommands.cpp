@@ -434,7 +434,9 @@ void TfrmMain::SetUpChoice(bool encrypt)
         SetPaneText(memCrypt, QString());
         fileMode = true;
         QString names;
-        for (const QString& file : chosenFiles) names += "\"" + PathText(ProbeFileName(PathBytes(file))) + "\" ";
+        // The name part of each path; a file that has gone since (a batch's
+        // failed file) is named all the same.
+        for (const QString& file : chosenFiles) names += "\"" + QFileInfo(file).fileName() + "\" ";
         txtOrigFile->setEnabled(false);
         txtCryptFile->setEnabled(false);
         SetEditText(txtOrigFile, names);

@@ -1,56 +1,10 @@
 // Single files, the checks of their names, and batches in the main window.
-#include "MainWindowFixture.h"
+#include "MainWindowFilesFixture.h"
 
 #include "main/FileAccess.h"
 
 #include <QDir>
 #include <QFile>
-
-namespace {
-
-QByteArray Contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-}
-
-QByteArray Sample(int seed)
-{
-    QByteArray data;
-    for (int i = 0; i < 70000 + seed * 1000; ++i) data.append(char((i * 7 + seed * 13) % 256));
-    return data;
-}
-
-} // namespace
-
-class MainWindowFiles : public MainWindowFixture
-{
-protected:
-    QString FilePath(const QString& name) { return folder.filePath(name); }
-
-    void Browse(const char* button, const QStringList& answer)
-    {
-        prompts.openAnswers.push_back(answer);
-        QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
-    }
-
-    void Retype(QLineEdit* edit, const QString& text)
-    {
-        Enter(edit);
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-    }
-};
 
 TEST_F(MainWindowFiles, SingleFileEncryptsToANewNameAndDecryptsBack)
 {
@@ -113,6 +67,14 @@ TEST_F(MainWindowFiles, EditedFileNamesAreCheckedOnEveryChange)
     Write(starred, "x");
     QDir(folder.path()).mkdir("sub");
     const QString subfolder = FilePath("sub");
+    QDir(folder.path()).mkdir("locked");
+    const QString locked = FilePath("locked");
+    Write(locked + "/kept.txt", "old");
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Writable again at the end, so that the temporary folder can go.
+    const std::unique_ptr<const QString, void (*)(const QString*)> unlock(&locked, [](const QString* path) {
+        QFile::setPermissions(*path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
 
     Start();
     // Without a chosen file the names change nothing.
@@ -139,6 +101,12 @@ TEST_F(MainWindowFiles, EditedFileNamesAreCheckedOnEveryChange)
         {"txtCryptFile", readOnly, "You have not write permission to the output file!", false},
         {"txtCryptFile", FilePath("new.txt"), ready, true},
         {"txtCryptFile", existing, ready + " NB! The output file already exist and will be written over, if not changed first.", true},
+        // The output's folder must exist and take new files before any run.
+        {"txtCryptFile", FilePath("no-such-folder/0.txt"), "The output folder " + FilePath("no-such-folder") + " does not exist!", false},
+        {"txtCryptFile", input + "/0.txt", "The output folder " + input + " does not exist!", false},
+        {"txtCryptFile", locked + "/new.txt", "You have not write permission to the output folder " + locked + "!", false},
+        {"txtCryptFile", locked + "/kept.txt", "You have not write permission to the output folder " + locked + "!", false},
+        {"txtCryptFile", subfolder + "/new.txt", ready, true},
     };
     for (const Case& c : cases) {
         Retype(Edit(c.edit), c.text);
@@ -194,29 +162,86 @@ TEST_F(MainWindowFiles, BatchEncryptsInPlaceLeavingReadOnlyFilesOut)
     EXPECT_TRUE(prompts.Texts("warning").isEmpty());
 }
 
-TEST_F(MainWindowFiles, BatchGoesOnAfterAFailedFile)
+TEST_F(MainWindowFiles, ABatchWithFailedFilesSaysWhyAndKeepsOnlyThoseChosen)
 {
     QStringList paths;
     QList<QByteArray> originals;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         paths << FilePath(QString("f%1.dat").arg(i));
         originals << Sample(i + 5);
         Write(paths.back(), originals.back());
     }
     Start();
     Browse("btnOrigBrowse", paths);
-    ASSERT_EQ(Main().ChosenFiles().size(), 3);
-    QFile::remove(paths[1]);
+    ASSERT_EQ(Main().ChosenFiles().size(), 4);
+    // Made read-only and removed after they were chosen.
+    QFile::setPermissions(paths[1], QFileDevice::ReadOwner);
+    QFile::remove(paths[2]);
 
     QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
-    EXPECT_EQ(prompts.Texts("warning").size(), 1);
-    EXPECT_NE(Contents(paths[0]), originals[0]);
-    EXPECT_NE(Contents(paths[2]), originals[2]);
-    EXPECT_EQ(Contents(paths[2]).size(), originals[2].size());
-    EXPECT_FALSE(QFile::exists(paths[1]));
-    EXPECT_NE(Status(), "The files are encrypted (locked).");
+    // The batch went on past the failures, and says what became of every file.
+    EXPECT_EQ(Status(), "Encrypted (locked) 2 of 4 files. Failed: 2. These stay chosen.");
+    ASSERT_EQ(prompts.Texts("warning").size(), 1);
+    EXPECT_EQ(prompts.Texts("warning")[0],
+              "Failed, and still chosen:\n" + paths[1] + ": You have not permission to write over the output file "
+                  + paths[1] + "!\n" + paths[2] + ": The input file " + paths[2] + " doesn't exist!\n\nEncrypted (locked):\n"
+                  + paths[0] + "\n" + paths[3]);
+    for (int i : {0, 3}) EXPECT_NE(Contents(paths[i]), originals[i]) << i;
+    EXPECT_EQ(Contents(paths[1]), originals[1]);
     EXPECT_FALSE(Main().Busy());
     EXPECT_TRUE(Button("btnKey")->isEnabled());
+
+    // Only the failed files stay chosen, ready for another try.
+    EXPECT_EQ(Main().ChosenFiles(), (QStringList{paths[1], paths[2]}));
+    EXPECT_EQ(Edit("txtOrigFile")->text(), "\"f1.dat\" \"f2.dat\" ");
+    EXPECT_TRUE(Button("btnEncrypt")->isEnabled());
+    EXPECT_FALSE(Button("btnDecrypt")->isEnabled());
+
+    // Mended, and encrypted by a second Encrypt; the finished files are not
+    // encrypted twice, so the whole batch decrypts back.
+    QFile::setPermissions(paths[1], QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Write(paths[2], originals[2]);
+    prompts.shown.clear();
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "The files are encrypted (locked).");
+    EXPECT_TRUE(Main().ChosenFiles().isEmpty());
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+    Browse("btnEncryptBrowse", paths);
+    QTest::mouseClick(Button("btnDecrypt"), Qt::LeftButton);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Contents(paths[i]), originals[i]) << i;
+    EXPECT_TRUE(prompts.Texts("warning").isEmpty());
+}
+
+TEST_F(MainWindowFiles, ABatchLeftWithOneFailedFileOffersItAsASingleFile)
+{
+    QStringList paths;
+    for (int i = 0; i < 2; ++i) {
+        paths << FilePath(QString("h%1.dat").arg(i));
+        Write(paths.back(), Sample(i));
+    }
+    Start();
+    Browse("btnOrigBrowse", paths);
+    QFile::remove(paths[1]);
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "Encrypted (locked) 1 of 2 files. Failed: 1. These stay chosen.");
+    EXPECT_EQ(Main().ChosenFiles(), QStringList{paths[1]});
+    EXPECT_EQ(Edit("txtOrigFile")->text(), paths[1]);
+    EXPECT_TRUE(Edit("txtOrigFile")->isEnabled());
+    // The single-file checks ran on it.
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+
+    // A single file whose run fails keeps its choice as it is.
+    Write(paths[1], Sample(1));
+    Retype(Edit("txtOrigFile"), paths[1]);
+    Retype(Edit("txtCryptFile"), FilePath("h1.out"));
+    ASSERT_TRUE(Button("btnEncrypt")->isEnabled());
+    QFile::remove(paths[1]);
+    prompts.shown.clear();
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(prompts.Texts("warning"), QStringList{"The input file " + paths[1] + " doesn't exist!"});
+    EXPECT_EQ(Status(), "The encryption failed!");
+    EXPECT_EQ(Main().ChosenFiles(), QStringList{paths[1]});
+    EXPECT_EQ(Edit("txtCryptFile")->text(), FilePath("h1.out"));
 }
 
 TEST_F(MainWindowFiles, ABatchKeepsToItsFilesWhenAPaneIsTypedIntoMeanwhile)
