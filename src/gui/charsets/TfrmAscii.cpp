@@ -35,6 +35,8 @@ const QString kNonDefaultSetShown =
     QStringLiteral("Warning: This is a non default set! Please read the information above.");
 const QString kTextSetsShown = QStringLiteral("Now you see the sets available for text en/de-cryption.");
 const QString kFileSetsShown = QStringLiteral("Now you see the sets available for file en/de-cryption.");
+// What a screen reader calls the list of the family's sets, which has no caption.
+const QString kSetNamesName = QStringLiteral("Character sets");
 const QString kUseRightArrow = QStringLiteral("Use the right arrow above, to move marked bytes to the other set.");
 const QString kUseLeftArrow = QStringLiteral("Use the left arrow above, to move marked bytes to the other set.");
 const QString kBytesMoved = QStringLiteral(
@@ -278,6 +280,7 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
     fraDeselect_ = new QGroupBox(QStringLiteral("Set of NOT Encrypted Characters (bytes)"), this);
     fraDeselect_->setObjectName(QStringLiteral("fraDeselect"));
     lvwDeselected_ = MakeByteList(QStringLiteral("lvwDeselected"), false, fraDeselect_);
+    lvwDeselected_->setAccessibleName(fraDeselect_->title());
     (new QVBoxLayout(fraDeselect_))->addWidget(lvwDeselected_);
 
     // The middle column: family, arrows, the family's sets and the commands.
@@ -302,6 +305,7 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
     lbxNames_ = new QListWidget(this);
     lbxNames_->setObjectName(QStringLiteral("lbxNames"));
     lbxNames_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbxNames_->setAccessibleName(kSetNamesName);
     middle->addWidget(lbxNames_, 1);
 
     btnNew_ = MakeButton(QStringLiteral("&New"), QStringLiteral("btnNew"), this);
@@ -323,6 +327,7 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
     fraSelect_ = new QGroupBox(QStringLiteral("Set of ENCRYPTED Characters (bytes)"), this);
     fraSelect_->setObjectName(QStringLiteral("fraSelect"));
     lvwSelected_ = MakeByteList(QStringLiteral("lvwSelected"), true, fraSelect_);
+    lvwSelected_->setAccessibleName(fraSelect_->title());
     (new QVBoxLayout(fraSelect_))->addWidget(lvwSelected_);
 
     for (QTreeWidget* list : {lvwDeselected_, lvwSelected_}) {
@@ -355,8 +360,10 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
                            lbxNames_, btnNew_, btnDelete_, btnUpdate_, btnSave_, btnCancel_};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(rbnText_, &QRadioButton::clicked, this, [this] { FamilyClick(sfText); });
-    connect(rbnFile_, &QRadioButton::clicked, this, [this] { FamilyClick(sfFile); });
+    // On becoming checked, by a click, a key or a screen reader's toggle (which
+    // checks the button without a click).
+    connect(rbnText_, &QRadioButton::toggled, this, [this](bool checked) { if (checked) FamilyClick(sfText); });
+    connect(rbnFile_, &QRadioButton::toggled, this, [this](bool checked) { if (checked) FamilyClick(sfFile); });
     connect(lbxNames_, &QListWidget::currentRowChanged, this, [this] { ShowMarkedSet(); });
     // A click on the entry already shown drops unsaved moves too.
     connect(lbxNames_, &QListWidget::itemClicked, this, [this] {

@@ -84,6 +84,7 @@ void TfrmKeyGen::BuildControls()
     GroupBox2->setObjectName("GroupBox2");
     lbxNames = new QListWidget(GroupBox2);
     lbxNames->setObjectName("lbxNames");
+    lbxNames->setAccessibleName(GroupBox2->title());
     auto* setsLayout = new QVBoxLayout(GroupBox2);
     setsLayout->addWidget(lbxNames);
 

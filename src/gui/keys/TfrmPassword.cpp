@@ -34,6 +34,7 @@ TfrmPassword::TfrmPassword(KeyStore& keyStore, QWidget* parent)
 
     edtPassword = new QLineEdit(this);
     edtPassword->setObjectName("edtPassword");
+    edtPassword->setAccessibleName(windowTitle());
     edtPassword->setEchoMode(QLineEdit::Password);
     // Every typed character shows as an asterisk.
     edtPassword->setStyleSheet("lineedit-password-character: 42");

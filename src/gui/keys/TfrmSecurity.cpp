@@ -152,6 +152,7 @@ void TfrmSecurity::BuildControls()
     lblKeys = MakeLabel("lblKeys", "Nicknames of Keys", this);
     lstKeys = new QListWidget(this);
     lstKeys->setObjectName("lstKeys");
+    lstKeys->setAccessibleName(lblKeys->text());
     lstKeys->setToolTip("Choose from list to modify/delete");
     lstKeys->setFixedWidth(137);
     lstKeys->setMinimumHeight(145);
@@ -183,6 +184,7 @@ void TfrmSecurity::BuildControls()
     gbxInfo->setFont(bold);
     lstInfo = new QListWidget(gbxInfo);
     lstInfo->setObjectName("lstInfo");
+    lstInfo->setAccessibleName(gbxInfo->title());
     QFont plain = font();
     plain.setBold(false);
     lstInfo->setFont(plain);

@@ -32,6 +32,7 @@ QGroupBox* MakeInformationGroup(const QString& groupName, const Lines& lines, QW
 
     auto* list = new QListWidget(group);
     list->setObjectName(QStringLiteral("lstInfo"));
+    list->setAccessibleName(group->title());
     QFont normal = list->font();
     normal.setBold(false);
     list->setFont(normal);

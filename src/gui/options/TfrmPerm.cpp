@@ -45,10 +45,17 @@ QWidget* MakeUpDown(const QString& name, QWidget* parent, int height)
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (const auto& [arrow, arrowName] : {std::pair{Qt::UpArrow, "up"}, std::pair{Qt::DownArrow, "down"}}) {
+    struct Arrow
+    {
+        Qt::ArrowType type;
+        const char* name;
+        const char* spoken;  // what a screen reader calls the arrow, which shows no caption
+    };
+    for (const Arrow& arrow : {Arrow{Qt::UpArrow, "up", "Increase"}, Arrow{Qt::DownArrow, "down", "Decrease"}}) {
         auto* button = new QToolButton(box);
-        button->setObjectName(QString::fromLatin1(arrowName));
-        button->setArrowType(arrow);
+        button->setObjectName(QString::fromLatin1(arrow.name));
+        button->setAccessibleName(QString::fromLatin1(arrow.spoken));
+        button->setArrowType(arrow.type);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setFixedSize(height, height / 2);

@@ -6,6 +6,8 @@
 #include "support/TempSettings.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -156,12 +158,17 @@ TEST_F(TfrmAsciiTest, OpensOnTheChosenTextSetWithEveryByteDescribed)
             EXPECT_LT(list->topLevelItem(row - 1)->text(0).trimmed().toInt(),
                       list->topLevelItem(row)->text(0).trimmed().toInt());
 
-    Find<QRadioButton>("rbnText")->click();
-    EXPECT_EQ(Status(), "Now you see the sets available for text en/de-cryption.");
     Find<QRadioButton>("rbnFile")->click();
     EXPECT_EQ(Status(), "Now you see the sets available for file en/de-cryption.");
     EXPECT_EQ(Names()->item(0)->text(), "Every single byte (default)");
     EXPECT_EQ(Right()->topLevelItemCount(), 256);
+
+    // A screen reader's toggle, which checks the button without a click, does what a click does.
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(Find<QRadioButton>("rbnText"));
+    ASSERT_TRUE(text->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    text->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(Status(), "Now you see the sets available for text en/de-cryption.");
+    EXPECT_NE(Names()->item(0)->text(), "Every single byte (default)");
 }
 
 TEST_F(TfrmAsciiTest, DefaultSetCanBeShownButNotChanged)
