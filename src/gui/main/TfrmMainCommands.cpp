@@ -224,7 +224,8 @@ void TfrmMain::RunBatch(bool encrypt, const QStringList& files)
     }
     ShowStatus(report.Summary());
     const QString listing = report.Listing();
-    if (listing.isEmpty()) return;
+    // After Quit the program is ending; no box holds it up.
+    if (listing.isEmpty() || ending_) return;
     if (report.AnyFailed())
         Prompts().Warning(this, listing);
     else
