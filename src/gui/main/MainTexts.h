@@ -96,7 +96,6 @@ inline constexpr const char* HelpPageAt = "The page is the file:";
 
 // Names a screen reader speaks for controls that show no caption of their own.
 inline constexpr const char* ProgressName = "Progress of the run";
-inline constexpr const char* StatusName = "Status";
 
 // The window program's command line (standard output and standard error).
 inline constexpr const char* CommandLineUsage =

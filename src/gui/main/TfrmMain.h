@@ -250,8 +250,9 @@ private:
     QAction* mnuHelpAbout = nullptr;
 
     // The state the commands share.
-    int inputState = 0;
-    int outputState = 0;
+    int inputState = 0;    // 0 missing, 1 ready, 4 cannot be opened, 8 not readable
+    int outputState = 0;   // 0 new, 1 existing and writable, 2 read-only, 4 not a file,
+                           // 8 its folder is missing, 16 its folder takes no new files
     bool fileMode = true;
     bool origPromptShown = true;
     bool cryptPromptShown = true;
