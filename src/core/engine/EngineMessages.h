@@ -1,6 +1,7 @@
 #pragma once
 // Every status text and error message of the cipher engine, in one place.
 #include "engine/EngineErrors.h"
+#include "engine/LongestKey.h"
 
 #include <cstdint>
 #include <string>
@@ -26,9 +27,19 @@ inline std::string ReservedCharacter(char reserved)
 
 inline std::string InputMissing(const std::string& path) { return "The input file " + path + " doesn't exist!"; }
 
+inline std::string InputIsFolder(const std::string& path)
+{
+    return "The input file " + path + " is a folder, not a file!";
+}
+
 inline std::string InputNotReadable(const std::string& path)
 {
     return "You have not permission to read the input file " + path + "!";
+}
+
+inline std::string OutputIsFolder(const std::string& path)
+{
+    return "The output file " + path + " is a folder, not a file!";
 }
 
 inline std::string OutputNotWritable(const std::string& path)
@@ -36,12 +47,25 @@ inline std::string OutputNotWritable(const std::string& path)
     return "You have not permission to write over the output file " + path + "!";
 }
 
-inline std::string CannotReadInput(const std::string& path) { return "Couldn't read the input file " + path + "!"; }
-
-inline std::string CannotWriteFile(const std::string& path)
+// reason: the system's, or one of the reasons below.
+inline std::string CannotReadInput(const std::string& path, const std::string& reason)
 {
-    return "You have not permission to write to the file " + path + "!";
+    return "Couldn't read the input file " + path + "! " + reason + ".";
 }
+
+inline const char* const kNotARegularFile = "It is not a regular file";
+
+// output: the user's name of the output, whose temporary file could not be made.
+inline std::string CannotWriteFile(const std::string& output, const std::string& reason)
+{
+    return "You have not permission to write to the file " + output + "! " + reason + ".";
+}
+
+// The file a pass reads back at level Full, as messages name it.
+inline std::string IntermediateCopyOf(const std::string& output) { return "the intermediate copy of " + output; }
+
+// The reason of a read that met the end of the file before the block's end.
+inline const char* const kFileEndedEarly = "the file ended early (another program may have shortened it)";
 
 inline std::string ShortRead(std::int64_t transferred, std::int64_t length)
 {
@@ -53,9 +77,61 @@ inline std::string ShortWrite(std::int64_t transferred, std::int64_t length)
     return "Could only write " + std::to_string(transferred) + " out of " + std::to_string(length) + " bytes!";
 }
 
-inline std::string OutputNotReplaced(const std::string& path)
+// The same for files, with the user's file and the reason.
+inline std::string ShortRead(std::int64_t transferred, std::int64_t length, const std::string& file,
+                             const std::string& reason)
 {
-    return "The output file " + path + " could not be replaced!";
+    return ShortRead(transferred, length) + " Reading " + file + " failed: " + reason + ".";
+}
+
+inline std::string ShortWrite(std::int64_t transferred, std::int64_t length, const std::string& file,
+                              const std::string& reason)
+{
+    return ShortWrite(transferred, length) + " Writing " + file + " failed: " + reason + ".";
+}
+
+inline std::string OutputNotReplaced(const std::string& path, const std::string& reason)
+{
+    return "The output file " + path + " could not be replaced! " + reason + ".";
+}
+
+inline std::string BeingProcessed(const std::string& path)
+{
+    return path + " is being processed by another Cindral run.";
+}
+
+inline std::string InputChanged(const std::string& path)
+{
+    return "The input file " + path +
+           " was changed by another program during the run! Nothing was written; the file was left as that "
+           "program left it.";
+}
+
+inline std::string OutputChanged(const std::string& path)
+{
+    return "The output file " + path +
+           " was changed by another program during the run! It was left as that program left it.";
+}
+
+inline std::string KeyTooLong(std::size_t length)
+{
+    return "The key is " + std::to_string(length) + " bytes long; Cindral takes keys of at most " +
+           std::to_string(kLongestKey) + " bytes.";
+}
+
+// Warnings of a run that succeeded.
+inline std::string OwnerNotKept(const std::string& path, const std::string& owner, const std::string& group,
+                                const std::string& reason)
+{
+    return "The new " + path + " could not be given its former owner and group (user " + owner + ", group " +
+           group + "): " + reason + ". It now belongs to the user who ran Cindral.";
+}
+
+inline std::string OtherNamesKeepOldContents(const std::string& path, int otherNames)
+{
+    return path + " has " + std::to_string(otherNames) +
+           (otherNames == 1 ? " other name (hard link), which still shows" : " other names (hard links), which still show") +
+           " the old contents.";
 }
 
 } // namespace EngineMessages

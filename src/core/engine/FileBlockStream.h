@@ -8,6 +8,8 @@
 #include "engine/FileWriteBehind.h"
 
 #include <cstddef>
+#include <string>
+#include <utility>
 
 // The size of the read window and of the pieces written: large enough that
 // system calls cost little per byte, small enough that both buffers stay in
@@ -19,9 +21,12 @@ class FileBlockStream : public BlockStream
 {
 public:
     // size: the bytes read from readFrom in the pass. finishedFile: writeTo is
-    // the run's result rather than an intermediate file.
-    FileBlockStream(int readFrom, int writeTo, std::int64_t size, bool finishedFile, FileOperations& files)
-        : reader_(readFrom, size, kFileBufferBytes, files), writer_(writeTo, kFileBufferBytes, finishedFile, files)
+    // the run's result rather than an intermediate file. The names are the
+    // files as messages name them: the user's files, never temporary ones.
+    FileBlockStream(int readFrom, std::string readName, int writeTo, std::string writeName, std::int64_t size,
+                    bool finishedFile, FileOperations& files)
+        : reader_(readFrom, size, kFileBufferBytes, std::move(readName), files),
+          writer_(writeTo, kFileBufferBytes, finishedFile, std::move(writeName), files)
     {
     }
 

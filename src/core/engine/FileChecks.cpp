@@ -5,20 +5,48 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-bool ExistsAsFile(const std::string& path)
+FileFacts FactsFrom(const struct stat& info)
 {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+    FileFacts facts;
+    facts.device = info.st_dev;
+    facts.inode = info.st_ino;
+    facts.permissions = info.st_mode & 07777;
+    facts.owner = info.st_uid;
+    facts.group = info.st_gid;
+    facts.names = info.st_nlink;
+    facts.regular = S_ISREG(info.st_mode);
+    facts.size = static_cast<std::int64_t>(info.st_size);
+    facts.modified = info.st_mtim;
+    return facts;
 }
 
 } // namespace
+
+bool FileFacts::Unchanged(const FileFacts& now) const
+{
+    return SameFile(now) && size == now.size && modified.tv_sec == now.modified.tv_sec &&
+           modified.tv_nsec == now.modified.tv_nsec;
+}
+
+std::optional<FileFacts> FactsOf(const std::string& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FactsFrom(info);
+}
+
+std::optional<FileFacts> FactsOf(int descriptor)
+{
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0) return std::nullopt;
+    return FactsFrom(info);
+}
 
 bool IsReadOnly(const std::string& path)
 {
@@ -29,23 +57,13 @@ bool IsReadOnly(const std::string& path)
 
 void CheckFiles(const std::string& input, const std::string& output)
 {
-    if (!ExistsAsFile(input)) throw Viginere_Errors(EngineMessages::InputMissing(input));
-    if (::access(input.c_str(), R_OK) != 0) throw Viginere_Errors(EngineMessages::InputNotReadable(input));
-    if (IsReadOnly(output)) throw Viginere_Errors(EngineMessages::OutputNotWritable(output));
-}
-
-UniqueDescriptor OpenInput(const std::string& input, std::int64_t& size)
-{
-    // Without blocking, so that a pipe is refused instead of waiting for a writer;
-    // regular files read the same either way.
-    UniqueDescriptor file(::open(input.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info;
-    // Only a regular file has a size known in advance.
-    if (!file.IsOpen() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw Viginere_Errors(EngineMessages::CannotReadInput(input));
-    size = static_cast<std::int64_t>(info.st_size);
-    ::posix_fadvise(file.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    return file;
+    if (::stat(input.c_str(), &info) != 0) throw Viginere_Errors(EngineMessages::InputMissing(input));
+    if (S_ISDIR(info.st_mode)) throw Viginere_Errors(EngineMessages::InputIsFolder(input));
+    if (::access(input.c_str(), R_OK) != 0) throw Viginere_Errors(EngineMessages::InputNotReadable(input));
+    if (::stat(output.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        throw Viginere_Errors(EngineMessages::OutputIsFolder(output));
+    if (IsReadOnly(output)) throw Viginere_Errors(EngineMessages::OutputNotWritable(output));
 }
 
 std::string ReplacedFile(const std::string& path)
@@ -56,9 +74,9 @@ std::string ReplacedFile(const std::string& path)
     return resolved ? std::string(resolved.get()) : path;
 }
 
-std::optional<mode_t> PermissionsOf(const std::string& path)
+int OtherNamesOf(const std::string& path)
 {
     struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return info.st_mode & 07777;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink < 2) return 0;
+    return static_cast<int>(info.st_nlink - 1);
 }

@@ -1,29 +1,48 @@
 #pragma once
 // The checks a file run makes before it touches anything, and the facts about
-// the output that the finishing step needs.
-#include "engine/UniqueDescriptor.h"
-
+// its files that it keeps an eye on until the output is in place.
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 
-// Raises Viginere_Errors when the input does not exist or cannot be read, or
-// when the output exists and is read-only.
+// What a run remembers of a file: which file it is, who owns it, how many
+// names it has and what state its contents are in.
+struct FileFacts
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    mode_t permissions = 0;  // the permission bits, set-id and sticky bits included
+    uid_t owner = 0;
+    gid_t group = 0;
+    nlink_t names = 0;       // its hard links
+    bool regular = false;    // a plain file, not a folder, pipe or device
+    std::int64_t size = 0;
+    timespec modified{};
+
+    bool SameFile(const FileFacts& other) const { return device == other.device && inode == other.inode; }
+    // The same file, neither resized nor written to since these facts were taken.
+    bool Unchanged(const FileFacts& now) const;
+};
+
+// The facts of the file a path names (following symbolic links), or none.
+std::optional<FileFacts> FactsOf(const std::string& path);
+std::optional<FileFacts> FactsOf(int descriptor);
+
+// Raises Viginere_Errors when the input does not exist, is a folder or cannot
+// be read, or when the output is a folder or exists and is read-only.
 void CheckFiles(const std::string& input, const std::string& output);
 
 // Whether an existing path may not be written over: no owner-write bit, or the
 // system denies writing. False when the path does not exist.
 bool IsReadOnly(const std::string& path);
 
-// Opens the input for reading and tells its size. Raises Viginere_Errors
-// ("Couldn't read the input file ...") when it cannot be opened or its size
-// cannot be determined.
-UniqueDescriptor OpenInput(const std::string& input, std::int64_t& size);
-
 // The file that writing over path replaces: the target of a symbolic link,
 // otherwise path itself.
 std::string ReplacedFile(const std::string& path);
 
-// The permission bits of an existing file, or none.
-std::optional<mode_t> PermissionsOf(const std::string& path);
+// How many other names (hard links) the file at path has besides this one: a
+// file replaced by a run gets a new identity under this name only, and the
+// other names go on showing the old contents. 0 when there is no such file.
+int OtherNamesOf(const std::string& path);

@@ -2,13 +2,20 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/EngineMessages.h"
+#include "engine/SystemErrorText.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
-FileReadWindow::FileReadWindow(int descriptor, std::int64_t size, std::size_t capacity, FileOperations& files)
-    : descriptor_(descriptor), size_(size), capacity_(capacity), files_(files), window_(new std::uint8_t[capacity])
+FileReadWindow::FileReadWindow(int descriptor, std::int64_t size, std::size_t capacity, std::string shownName,
+                               FileOperations& files)
+    : descriptor_(descriptor),
+      size_(size),
+      capacity_(capacity),
+      shownName_(std::move(shownName)),
+      files_(files),
+      window_(new std::uint8_t[capacity])
 {
 }
 
@@ -31,7 +38,9 @@ void FileReadWindow::Read(std::int64_t offset, std::uint8_t* block, int length)
             Fill(offset, std::max(end, std::min(size_, offset + capacity)));
     }
     const std::int64_t available = std::clamp<std::int64_t>(End() - offset, 0, length);
-    if (available < length) throw Viginere_Errors(EngineMessages::ShortRead(available, length));
+    if (available < length)
+        throw Viginere_Errors(EngineMessages::ShortRead(
+            available, length, shownName_, error_ != 0 ? SystemErrorText(error_) : EngineMessages::kFileEndedEarly));
     std::memcpy(block, window_.get() + (offset - start_), static_cast<std::size_t>(length));
 }
 
@@ -39,6 +48,8 @@ void FileReadWindow::Fill(std::int64_t from, std::int64_t to)
 {
     const auto wanted = static_cast<std::size_t>(to - from);
     start_ = from;
-    filled_ = static_cast<std::int64_t>(files_.ReadAt(descriptor_, window_.get(), wanted, from));
-    cutShort_ = static_cast<std::size_t>(filled_) < wanted;
+    const FileTransfer read = files_.ReadAt(descriptor_, window_.get(), wanted, from);
+    filled_ = static_cast<std::int64_t>(read.bytes);
+    cutShort_ = read.bytes < wanted;
+    error_ = read.error;
 }

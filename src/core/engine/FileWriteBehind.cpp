@@ -3,14 +3,17 @@
 #include "engine/BlockSize.h"
 #include "engine/EngineErrors.h"
 #include "engine/EngineMessages.h"
+#include "engine/SystemErrorText.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
-FileWriteBehind::FileWriteBehind(int descriptor, std::size_t capacity, bool finishedFile, FileOperations& files)
+FileWriteBehind::FileWriteBehind(int descriptor, std::size_t capacity, bool finishedFile, std::string shownName,
+                                 FileOperations& files)
     : descriptor_(descriptor),
       capacity_(std::max<std::size_t>(capacity, 2 * kLargestBlock)),
+      shownName_(std::move(shownName)),
       files_(files),
       buffer_(new std::uint8_t[capacity_])
 {
@@ -38,13 +41,15 @@ void FileWriteBehind::Flush()
 
 void FileWriteBehind::WriteHeldBlocks()
 {
-    const std::size_t written = files_.Write(descriptor_, buffer_.get(), held_);
+    const FileTransfer write = files_.Write(descriptor_, buffer_.get(), held_);
+    const std::size_t written = write.bytes;
     if (written != held_) {
         failed_ = true;
         const auto end = std::upper_bound(blockEnds_.begin(), blockEnds_.end(), written);
         const std::size_t start = end == blockEnds_.begin() ? 0 : *(end - 1);
         throw Viginere_Errors(EngineMessages::ShortWrite(static_cast<std::int64_t>(written - start),
-                                                         static_cast<std::int64_t>(*end - start)));
+                                                         static_cast<std::int64_t>(*end - start), shownName_,
+                                                         SystemErrorText(write.error)));
     }
     written_ += static_cast<std::int64_t>(held_);
     held_ = 0;

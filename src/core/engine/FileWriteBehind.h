@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class FileWriteBehind
@@ -18,11 +20,13 @@ class FileWriteBehind
 public:
     // capacity: the size of the pieces, at least twice the largest block.
     // finishedFile: the file is the run's result, to be flushed to disk at the
-    // end, so its writeback is started on the way.
-    FileWriteBehind(int descriptor, std::size_t capacity, bool finishedFile, FileOperations& files);
+    // end, so its writeback is started on the way. shownName: the file as
+    // messages name it (the user's output, never a temporary file).
+    FileWriteBehind(int descriptor, std::size_t capacity, bool finishedFile, std::string shownName,
+                    FileOperations& files);
 
-    // Raises Viginere_Errors ("Could only write N out of M bytes!") when a
-    // write fails.
+    // Raises Viginere_Errors ("Could only write N out of M bytes! Writing FILE
+    // failed: REASON.") when a write fails.
     void Write(const std::uint8_t* block, int length);
 
     // Writes what is still held; at the end of a pass.
@@ -33,6 +37,7 @@ private:
 
     int descriptor_;
     std::size_t capacity_;
+    std::string shownName_;
     FileOperations& files_;
     std::unique_ptr<std::uint8_t[]> buffer_;
     std::size_t held_ = 0;

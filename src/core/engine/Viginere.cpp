@@ -7,14 +7,19 @@
 #include "engine/FileBlockStream.h"
 #include "engine/FileChecks.h"
 #include "engine/FileOperations.h"
+#include "engine/LockedFile.h"
+#include "engine/LongestKey.h"
 #include "engine/SetTables.h"
+#include "engine/SystemErrorText.h"
 #include "engine/TemporaryFile.h"
 #include "engine/TextBlockStream.h"
 #include "engine/TextPreparation.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -59,12 +64,17 @@ struct Viginere::State : PassHost
         // The output is never written before the last pass has succeeded: each
         // pass writes a temporary file beside it. Only the last pass's file is
         // the result that goes to disk; level Full's first one is read back.
+        const bool twoPasses = p.shift == 2;
         if (passNumber == 0) {
-            first.emplace(FolderOf(target));
-            fileStream.emplace(inputFile.Get(), first->Descriptor(), size, p.shift != 2, files);
+            first.emplace(FolderOf(target),
+                          twoPasses ? TemporaryFile::Use::Intermediate : TemporaryFile::Use::Result, p.output,
+                          files);
+            fileStream.emplace(inputFile.Descriptor(), p.input, first->Descriptor(), p.output, size, !twoPasses,
+                               files);
         } else {
-            second.emplace(FolderOf(target));
-            fileStream.emplace(first->Descriptor(), second->Descriptor(), size, true, files);
+            second.emplace(FolderOf(target), TemporaryFile::Use::Result, p.output, files);
+            fileStream.emplace(first->Descriptor(), EngineMessages::IntermediateCopyOf(p.output),
+                               second->Descriptor(), p.output, size, true, files);
         }
         return *fileStream;
     }
@@ -89,7 +99,6 @@ struct Viginere::State : PassHost
     {
         if (fileStream) fileStream->Flush();
         fileStream.reset();
-        inputFile.Close();
         ++passNumber;
         // In text mode the second pass works on the first one's result.
         if (!p.isFile) {
@@ -113,12 +122,56 @@ struct Viginere::State : PassHost
         if (!p.isFile) result = std::move(input);
     }
 
+    // Opens and locks the input and the file the output replaces, and
+    // remembers them as they are, so that a change by another program is seen.
+    void OpenFiles()
+    {
+        target = ReplacedFile(p.output);
+        inputFile = LockedFile::Open(p.input, O_RDONLY | O_NONBLOCK | O_NOCTTY, p.input, files, cancel);
+        if (!inputFile.IsOpen())
+            throw Viginere_Errors(EngineMessages::CannotReadInput(p.input, SystemErrorText(inputFile.OpenError())));
+        // Only a regular file has a size known in advance.
+        if (!inputFile.Facts().regular)
+            throw Viginere_Errors(EngineMessages::CannotReadInput(p.input, EngineMessages::kNotARegularFile));
+        size = inputFile.Facts().size;
+        ::posix_fadvise(inputFile.Descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
+
+        const std::optional<FileFacts> existing = FactsOf(target);
+        if (!existing) return;
+        if (existing->SameFile(inputFile.Facts())) {
+            replaced = inputFile.Facts();
+            return;
+        }
+        // Opened only to hold the lock; a file that may be written but not read
+        // is opened for writing, which changes nothing either.
+        outputLock = LockedFile::Open(target, O_RDONLY | O_NONBLOCK | O_NOCTTY, p.output, files, cancel);
+        if (!outputLock.IsOpen())
+            outputLock = LockedFile::Open(target, O_WRONLY | O_NONBLOCK | O_NOCTTY, p.output, files, cancel);
+        replaced = outputLock.IsOpen() ? std::optional<FileFacts>(outputLock.Facts()) : FactsOf(target);
+    }
+
+    // Raises Viginere_Errors when another program changed the input or the
+    // output since the run began: replacing the output now would discard
+    // what it did.
+    void CheckNothingChanged() const
+    {
+        const std::optional<FileFacts> input = FactsOf(inputFile.Descriptor());
+        if (!input || !inputFile.Facts().Unchanged(*input))
+            throw Viginere_Errors(EngineMessages::InputChanged(p.input));
+        if (replaced && replaced->SameFile(inputFile.Facts())) return;
+        const std::optional<FileFacts> output = FactsOf(target);
+        const bool unchanged = replaced ? output && replaced->Unchanged(*output) : !output;
+        if (!unchanged) throw Viginere_Errors(EngineMessages::OutputChanged(p.output));
+    }
+
     void ReleaseFiles()
     {
         fileStream.reset();
-        inputFile.Close();
         second.reset();
         first.reset();
+        // The locks go last, once the output is in place or the run given up.
+        outputLock.Close();
+        inputFile.Close();
     }
 
     CipherParameters p;
@@ -138,7 +191,10 @@ struct Viginere::State : PassHost
     TextBlockStream textStream{input, result};
 
     std::string target;       // the file that the output replaces
-    UniqueDescriptor inputFile;
+    LockedFile inputFile;
+    LockedFile outputLock;    // the file the output replaces, when it is not the input
+    std::optional<FileFacts> replaced;  // that file as the run found it, when there was one
+    std::vector<std::string> warnings;
     std::optional<TemporaryFile> first;
     std::optional<TemporaryFile> second;
     std::optional<FileBlockStream> fileStream;
@@ -169,12 +225,14 @@ std::string Viginere::Run(bool encrypt)
     s.ran = true;
     const CipherParameters& p = s.p;
 
+    // Setting up the generator costs the square of the key's length: a key
+    // longer than any stored one is refused before anything else is done.
+    if (p.key.size() > kLongestKey) throw Viginere_Errors(EngineMessages::KeyTooLong(p.key.size()));
     int percentage;
     bool dynamic;
     if (p.isFile) {
         CheckFiles(p.input, p.output);
-        s.target = ReplacedFile(p.output);
-        s.inputFile = OpenInput(p.input, s.size);
+        s.OpenFiles();
         percentage = p.filePercentage;
         dynamic = p.fileDynamic;
     } else {
@@ -193,7 +251,7 @@ std::string Viginere::Run(bool encrypt)
     if (s.size > 0) {
         s.RunPasses(encrypt, percentage, dynamic);
     } else if (p.isFile) {
-        s.first.emplace(FolderOf(s.target));   // becomes the empty output
+        s.first.emplace(FolderOf(s.target), TemporaryFile::Use::Result, p.output, s.files);  // the empty output
     }
 
     if (!p.isFile && !encrypt && p.display) {
@@ -212,7 +270,6 @@ void Viginere::Finish()
     s.Show(EngineMessages::kCleaningUp);
     s.sets.reset();
     s.fileStream.reset();
-    s.inputFile.Close();
     if (!s.p.isFile || !s.succeeded) {
         s.ReleaseFiles();
         return;
@@ -225,9 +282,15 @@ void Viginere::Finish()
     } release{s};
 
     TemporaryFile& finishedFile = s.second ? *s.second : *s.first;
+    s.CheckNothingChanged();
     if (IsReadOnly(s.target)) throw Viginere_Errors(EngineMessages::OutputNotWritable(s.p.output));
-    finishedFile.PutInPlace(s.target, s.p.output, PermissionsOf(s.target), s.files);
+    finishedFile.PutInPlace(s.target, s.replaced, s.warnings);
+    if (s.replaced && s.replaced->names > 1)
+        s.warnings.push_back(
+            EngineMessages::OtherNamesKeepOldContents(s.p.output, static_cast<int>(s.replaced->names - 1)));
 }
+
+const std::vector<std::string>& Viginere::Warnings() const { return state_->warnings; }
 
 std::string RunCipher(const CipherParameters& parameters, bool encrypt, EngineDisplay* display)
 {

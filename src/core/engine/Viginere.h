@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CancelRequest;
 class FileOperations;
@@ -17,8 +18,8 @@ public:
     // display receives status texts, progress and event processing when
     // parameters.display is true; it may be null, and then a watched text run is
     // still prepared and restored (blanks, tabs, line breaks) but shows nothing.
-    // files carries out the block reads and writes, flushing and renaming of a
-    // file run; null means the system's own.
+    // files carries out the block reads and writes, creating, locking,
+    // flushing and renaming of a file run; null means the system's own.
     explicit Viginere(CipherParameters parameters, EngineDisplay* display = nullptr,
                       FileOperations* files = nullptr);
 
@@ -30,9 +31,10 @@ public:
     Viginere(const Viginere&) = delete;
     Viginere& operator=(const Viginere&) = delete;
 
-    // After every block the run looks at cancel (when one is given) and, once
-    // it is requested, stops with Viginere_Cancelled; Finish then leaves input
-    // and output as they were and removes the temporary files.
+    // After every block, and while it waits for another run to let go of its
+    // files, the run looks at cancel (when one is given) and, once it is
+    // requested, stops with Viginere_Cancelled; Finish then leaves input and
+    // output as they were and removes the temporary files.
     void SetCancelRequest(const CancelRequest* cancel);
 
     // Encrypts (true) or decrypts (false). Text mode returns the transformed
@@ -42,8 +44,14 @@ public:
 
     // The finishing step of the clean-up: shows "Cleaning up...", releases the
     // buffers and, in file mode after a successful Run, puts the output in place.
-    // Raises Viginere_Errors when the output cannot be written over or replaced.
+    // Raises Viginere_Errors when the output cannot be written over or replaced,
+    // or when another program changed the input or the output during the run.
     void Finish();
+
+    // What a file run that succeeded wants the user to know although nothing
+    // failed: the replaced file's owner could not be kept, or the replaced file
+    // has other names that still show its old contents. Filled by Finish.
+    const std::vector<std::string>& Warnings() const;
 
 private:
     // The engine's own state; see Viginere.cpp.

@@ -1,6 +1,6 @@
 // File runs: checks and messages, temporary files beside the output, and
 // that nothing is lost or left behind when a run fails.
-#include "RecordingDisplay.h"
+#include "FileRunHelpers.h"
 #include "ReferenceCipher.h"
 #include "ScratchFolder.h"
 
@@ -13,71 +13,36 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string RandomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes) c = static_cast<char>(random());
-    return bytes;
-}
-
-CipherParameters FileRun(const std::string& input, const std::string& output, int shift = 1)
-{
-    CipherParameters p;
-    p.key = "file key";
-    p.input = input;
-    p.output = output;
-    p.isFile = true;
-    p.shift = shift;
-    p.filePercentage = 10;
-    return p;
-}
-
-std::string FailureOf(const CipherParameters& p, bool encrypt, FileOperations* files = nullptr)
-{
-    try {
-        Viginere context(p, nullptr, files);
-        context.Run(encrypt);
-        context.Finish();
-    } catch (const Viginere_Errors& error) {
-        return error.Message();
-    }
-    return "no failure";
-}
-
-mode_t ModeOf(const std::string& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-}
-
-// Records the reads and renames of a run and fails the chosen call.
-class ScriptedFiles : public FileOperations
+// Records the reads and renames of a run and fails the chosen call: a read
+// with an I/O error half-way, a write on a full disk, a flush.
+template <typename Files = FileOperations>
+class ScriptedFilesOf : public Files
 {
 public:
-    std::size_t ReadAt(int descriptor, void* buffer, std::size_t length, std::int64_t offset) override
+    FileTransfer ReadAt(int descriptor, void* buffer, std::size_t length, std::int64_t offset) override
     {
         reads.push_back({offset, static_cast<std::int64_t>(length)});
-        const std::size_t read = FileOperations::ReadAt(descriptor, buffer, length, offset);
-        return static_cast<int>(reads.size()) == failingRead ? read / 2 : read;
+        FileTransfer read = Files::ReadAt(descriptor, buffer, length, offset);
+        if (static_cast<int>(reads.size()) == failingRead) read = {read.bytes / 2, EIO};
+        return read;
     }
-    std::size_t Write(int descriptor, const void* buffer, std::size_t length) override
+    FileTransfer Write(int descriptor, const void* buffer, std::size_t length) override
     {
         ++writes;
-        if (writes == failingWrite) return FileOperations::Write(descriptor, buffer, writtenByFailingWrite);
-        return FileOperations::Write(descriptor, buffer, length);
+        if (writes == failingWrite) return {Files::Write(descriptor, buffer, writtenByFailingWrite).bytes, ENOSPC};
+        return Files::Write(descriptor, buffer, length);
     }
-    bool Sync(int descriptor) override { return !failSync && FileOperations::Sync(descriptor); }
-    bool Rename(const std::string& from, const std::string& to) override
+    int Sync(int descriptor) override { return failSync ? EIO : Files::Sync(descriptor); }
+    int Rename(const std::string& from, const std::string& to) override
     {
         renamedFrom = from;
-        return FileOperations::Rename(from, to);
+        return Files::Rename(from, to);
     }
 
     std::vector<std::pair<std::int64_t, std::int64_t>> reads;
@@ -88,6 +53,7 @@ public:
     bool failSync = false;
     std::string renamedFrom;
 };
+using ScriptedFiles = ScriptedFilesOf<>;
 
 } // namespace
 
@@ -112,13 +78,17 @@ TEST_F(FileTransform, ChecksNameTheFileAndTouchNothing)
     {
         std::string in, out, message;
     };
+    // Folders are refused before the run, and every message names the file
+    // the user gave, never a temporary one.
     const Case cases[] = {
         {folder / "nothing", folder / "x", "The input file " + folder / "nothing" + " doesn't exist!"},
-        {folder / "dir", folder / "x", "The input file " + folder / "dir" + " doesn't exist!"},
+        {folder / "dir", folder / "x", "The input file " + folder / "dir" + " is a folder, not a file!"},
+        {input, folder / "dir", "The output file " + folder / "dir" + " is a folder, not a file!"},
         {input, output, "You have not permission to write over the output file " + output + "!"},
-        {folder / "pipe", folder / "x", "Couldn't read the input file " + folder / "pipe" + "!"},
+        {folder / "pipe", folder / "x",
+         "Couldn't read the input file " + folder / "pipe" + "! It is not a regular file."},
         {input, missingFolder + "/x",
-         "You have not permission to write to the file " + missingFolder + "/0.tmp!"},
+         "You have not permission to write to the file " + missingFolder + "/x! No such file or directory."},
     };
     std::vector<Case> checks(std::begin(cases), std::end(cases));
     if (::geteuid() != 0) {   // the superuser reads every file
@@ -170,20 +140,23 @@ TEST_F(FileTransform, ARunFailingHalfWayLeavesInputAndOutputAsTheyWere)
     const std::string plain = RandomBytes(kTwoBuffersAndThreeBlocks, 1);
     WriteFile(input, plain);
     WriteFile(output, "old output");
+    enum class Failing { InputRead, IntermediateRead, Write };
     struct Case
     {
         int shift, failingRead, failingWrite;
         std::size_t writtenByFailingWrite;
-        std::string message;
+        std::string counts;
+        Failing file;
     };
-    // A failure is told in the numbers of the block it hit, not of the buffer.
+    // A failure is told in the numbers of the block it hit, not of the buffer,
+    // and names the user's file with the system's reason.
     const Case cases[] = {
-        {0, 0, 2, 100, "Could only write 100 out of 32768 bytes!"},
-        {1, 0, 1, 3 * 32768 + 100, "Could only write 100 out of 32768 bytes!"},
-        {1, 3, 0, 0, "Could only read 16384 out of 32768 bytes!"},
-        {2, 0, 6, 100, "Could only write 100 out of 32768 bytes!"},   // in the second pass
+        {0, 0, 2, 100, "Could only write 100 out of 32768 bytes!", Failing::Write},
+        {1, 0, 1, 3 * 32768 + 100, "Could only write 100 out of 32768 bytes!", Failing::Write},
+        {1, 3, 0, 0, "Could only read 16384 out of 32768 bytes!", Failing::InputRead},
+        {2, 0, 6, 100, "Could only write 100 out of 32768 bytes!", Failing::Write},   // in the second pass
         // The second pass reads backwards, its wanted block at the end of each read.
-        {2, 6, 0, 0, "Could only read 0 out of 32768 bytes!"},
+        {2, 6, 0, 0, "Could only read 0 out of 32768 bytes!", Failing::IntermediateRead},
     };
     for (const Case& c : cases) {
         for (bool encrypt : {true, false}) {
@@ -192,7 +165,12 @@ TEST_F(FileTransform, ARunFailingHalfWayLeavesInputAndOutputAsTheyWere)
                 files.failingRead = c.failingRead;
                 files.failingWrite = c.failingWrite;
                 files.writtenByFailingWrite = c.writtenByFailingWrite;
-                EXPECT_EQ(FailureOf(FileRun(input, target, c.shift), encrypt, &files), c.message);
+                const std::string cause =
+                    c.file == Failing::Write      ? " Writing " + target + " failed: No space left on device."
+                    : c.file == Failing::InputRead ? " Reading " + input + " failed: Input/output error."
+                                                   : " Reading the intermediate copy of " + target +
+                                                         " failed: Input/output error.";
+                EXPECT_EQ(FailureOf(FileRun(input, target, c.shift), encrypt, &files), c.counts + cause);
                 EXPECT_EQ(ReadFile(input), plain);
                 EXPECT_EQ(ReadFile(output), "old output");
                 EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
@@ -223,15 +201,35 @@ TEST_F(FileTransform, TakenTemporaryNamesAreLeftAlone)
     WriteFile(input, RandomBytes(1000, 2));
     WriteFile(folder / "0.tmp", "zero");
     WriteFile(folder / "1.tmp", "one");
-    for (const auto& [shift, finished] : {std::pair{1, "2.tmp"}, std::pair{2, "3.tmp"}}) {
-        ScriptedFiles files;
-        Viginere context(FileRun(input, output, shift), nullptr, &files);
-        context.Run(true);
-        context.Finish();
-        EXPECT_EQ(files.renamedFrom, folder / finished);
-        EXPECT_EQ(ReadFile(folder / "0.tmp"), "zero");
-        EXPECT_EQ(ReadFile(folder / "1.tmp"), "one");
-        EXPECT_EQ(folder.Listing(), "0.tmp 1.tmp cipher.bin plain.bin ");
+    // Without unnamed files each pass names its file; with them, only the
+    // finished file takes a name, and only for the moment it replaces an
+    // existing output (a new output gets its own name at once).
+    struct Case
+    {
+        bool unnamed;
+        int shift;
+        std::string renamedFrom[2];   // making a new output, then replacing it
+    };
+    const Case cases[] = {
+        {false, 1, {"2.tmp", "2.tmp"}}, {false, 2, {"3.tmp", "3.tmp"}},
+        {true, 1, {"", "2.tmp"}},       {true, 2, {"", "2.tmp"}},
+    };
+    for (const Case& c : cases) {
+        if (c.unnamed && !HasUnnamedFiles(folder.Path())) continue;
+        std::filesystem::remove(output);
+        for (const std::string& expected : c.renamedFrom) {
+            ScriptedFilesOf<WithoutUnnamedFiles> named;
+            ScriptedFiles unnamed;
+            Viginere context(FileRun(input, output, c.shift), nullptr,
+                             c.unnamed ? static_cast<FileOperations*>(&unnamed) : &named);
+            context.Run(true);
+            context.Finish();
+            EXPECT_EQ(c.unnamed ? unnamed.renamedFrom : named.renamedFrom, expected.empty() ? "" : folder / expected)
+                << (c.unnamed ? "unnamed" : "named") << ", level " << c.shift;
+            EXPECT_EQ(ReadFile(folder / "0.tmp"), "zero");
+            EXPECT_EQ(ReadFile(folder / "1.tmp"), "one");
+            EXPECT_EQ(folder.Listing(), "0.tmp 1.tmp cipher.bin plain.bin ");
+        }
     }
 }
 
@@ -279,18 +277,16 @@ TEST_F(FileTransform, FinishingFailuresKeepTheOldOutputAndRemoveTheTemporaryFile
         }
         ::chmod(output.c_str(), 0644);
     }
-    ScriptedFiles unsynced;
-    unsynced.failSync = true;
-    EXPECT_EQ(FailureOf(FileRun(input, output), true, &unsynced), "The output file " + output + " could not be replaced!");
-    EXPECT_EQ(ReadFile(output), "old output");
-    EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
-
-    // A folder in the output's place cannot be replaced by a file.
-    std::filesystem::create_directory(folder / "taken");
-    WriteFile(folder / "taken/inside", "x");
-    EXPECT_EQ(FailureOf(FileRun(input, folder / "taken"), true),
-              "The output file " + folder / "taken" + " could not be replaced!");
-    EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin taken ");
+    for (bool unnamed : {true, false}) {
+        ScriptedFiles unsyncedUnnamed;
+        ScriptedFilesOf<WithoutUnnamedFiles> unsyncedNamed;
+        unsyncedUnnamed.failSync = unsyncedNamed.failSync = true;
+        EXPECT_EQ(FailureOf(FileRun(input, output), true,
+                            unnamed ? static_cast<FileOperations*>(&unsyncedUnnamed) : &unsyncedNamed),
+                  "The output file " + output + " could not be replaced! Input/output error.");
+        EXPECT_EQ(ReadFile(output), "old output");
+        EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
+    }
 }
 
 // Cancels the run once it has seen a given number of blocks.
