@@ -59,3 +59,16 @@ inline std::string ErrorOf(const std::function<void()>& operation)
     }
     return "(no error)";
 }
+
+// The parts of a settings-store failure's message: its first line ("Failed to
+// get data for 'mainTop'") and the cause on the line after it.
+inline std::string FirstLineOf(const std::string& message)
+{
+    return message.substr(0, message.find("\r\n"));
+}
+
+inline std::string CauseOf(const std::string& message)
+{
+    const std::size_t lineBreak = message.find("\r\n");
+    return lineBreak == std::string::npos ? std::string() : message.substr(lineBreak + 2);
+}

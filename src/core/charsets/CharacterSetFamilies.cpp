@@ -178,7 +178,7 @@ std::vector<std::string> LoadActiveSets(const TSettingsStore& store)
 
 int SetCount(const TSettingsStore& store, TSetFamily family)
 {
-    return store.ReadInteger(TSettingsStore::Ascii, CountName(family), SettingsLayout::SetCountDefault);
+    return store.ReadCount(TSettingsStore::Ascii, CountName(family), SettingsLayout::SetCountDefault);
 }
 
 std::string SetName(const TSettingsStore& store, TSetFamily family, int n)

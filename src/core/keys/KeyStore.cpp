@@ -140,7 +140,7 @@ void KeyStore::LoadKeyList(KeyListView& view)
 {
     view_ = &view;
     int chosen = settings_.ReadInteger(TSettingsStore::Keys, kKeyIndex, 1);
-    const int stored = settings_.ReadInteger(TSettingsStore::Keys, kNrKeys, 0);
+    const int stored = settings_.ReadCount(TSettingsStore::Keys, kNrKeys, 0);
 
     view.ClearKeyBox();
     nicknames_.clear();
@@ -171,7 +171,7 @@ void KeyStore::StoreDemoPairs(int& chosen)
     // The lists are empty here, so a failure leaves them matching the store,
     // which keeps holding no pair.
     AllOrNothing([&] {
-        if (const int stored = settings_.ReadInteger(TSettingsStore::Keys, kNrKeys, 0); stored > 0)
+        if (const int stored = settings_.ReadCount(TSettingsStore::Keys, kNrKeys, 0); stored > 0)
         {
             chosen = settings_.ReadInteger(TSettingsStore::Keys, kKeyIndex, 1);
             LoadAllPairs(stored);
@@ -192,7 +192,7 @@ void KeyStore::StoreDemoPairs(int& chosen)
 int KeyStore::ReloadPairs()
 {
     const int keyIndex = settings_.ReadInteger(TSettingsStore::Keys, kKeyIndex, 0);
-    LoadAllPairs(settings_.ReadInteger(TSettingsStore::Keys, kNrKeys, 0));
+    LoadAllPairs(settings_.ReadCount(TSettingsStore::Keys, kNrKeys, 0));
     return keyIndex >= 0 && keyIndex < nrKeys_ ? keyIndex : 0;
 }
 

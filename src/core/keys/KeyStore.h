@@ -17,7 +17,9 @@
 //
 // Settings-store failures propagate as SettingsStoreError; engine failures as
 // Viginere_Errors or Ranrot_Errors. Only CanStoreKey turns store failures into
-// its result.
+// its result. A stored nrKeys beyond what the subkey holds, and a stored
+// nickname or key longer than any value may be, fail as damage of the settings
+// file before any pair is loaded or any key set up.
 //
 // Every operation that changes several stored values (the demonstration pairs,
 // StoreAllPairs, AddPair, DeletePair and both password transitions) changes

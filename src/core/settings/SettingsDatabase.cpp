@@ -1,11 +1,15 @@
 #include "settings/SettingsDatabase.h"
 
+#include "engine/SystemErrorText.h"
 #include "settings/SettingsLocation.h"
+#include "settings/SettingsMessages.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,18 +45,53 @@ std::string Folded(const std::string& name)
     return folded;
 }
 
-[[noreturn]] void Fail(sqlite3* db, const std::string& what)
+// What went wrong with the file, for the user, from SQLite's report of the
+// last call on db.
+std::string CauseOf(sqlite3* db, const std::string& path)
 {
-    throw SettingsFileError(what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+    if (db == nullptr) return SettingsMessages::CannotUse(path, SystemErrorText(ENOMEM));
+    const int code = sqlite3_extended_errcode(db) & 0xFF;
+    const int system = sqlite3_system_errno(db);
+    const std::string detail = sqlite3_errmsg(db);
+    // SQLite keeps the last failed system call's error number, which may be
+    // left over from a harmless probe for a file that does not exist.
+    const bool systemReason = system != 0 && system != ENOENT;
+    const std::string reason = systemReason ? SystemErrorText(system) : detail;
+    switch (code) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return SettingsMessages::Locked(path);
+    case SQLITE_NOTADB:
+        return SettingsMessages::Damaged(path, "its contents are not a settings database (" + detail + ")");
+    case SQLITE_CORRUPT:
+        return SettingsMessages::Damaged(path, detail);
+    case SQLITE_FULL:
+        return SettingsMessages::CannotWrite(path, SystemErrorText(ENOSPC));
+    case SQLITE_READONLY:
+        return SettingsMessages::CannotWrite(path, systemReason ? reason : "the file or its folder is read-only");
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return SettingsMessages::CannotOpen(path, reason);
+    case SQLITE_IOERR:
+        return SettingsMessages::CannotUse(path, systemReason ? detail + " (" + reason + ")" : detail);
+    default:
+        return SettingsMessages::CannotUse(path, reason);
+    }
+}
+
+[[noreturn]] void Fail(sqlite3* db, const std::string& path)
+{
+    throw SettingsFileError(CauseOf(db, path));
 }
 
 // A prepared statement that is finalized when it goes out of scope.
 class Statement
 {
 public:
-    Statement(sqlite3* db, const char* sql) : db_(db)
+    Statement(sqlite3* db, const std::string& path, const char* sql) : db_(db), path_(path)
     {
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db_, "prepare");
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt_, nullptr) != SQLITE_OK) Fail(db_, path_);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
@@ -65,17 +104,17 @@ public:
         static const char noBytes = 0;
         const char* data = bytes.empty() ? &noBytes : bytes.data();
         if (sqlite3_bind_blob(stmt_, index, data, static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK)
-            Fail(db_, "bind");
+            Fail(db_, path_);
         return *this;
     }
     Statement& Bind(int index, long long number)
     {
-        if (sqlite3_bind_int64(stmt_, index, number) != SQLITE_OK) Fail(db_, "bind");
+        if (sqlite3_bind_int64(stmt_, index, number) != SQLITE_OK) Fail(db_, path_);
         return *this;
     }
     Statement& BindNull(int index)
     {
-        if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(db_, "bind");
+        if (sqlite3_bind_null(stmt_, index) != SQLITE_OK) Fail(db_, path_);
         return *this;
     }
 
@@ -85,7 +124,7 @@ public:
         const int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        Fail(db_, "step");
+        Fail(db_, path_);
     }
 
     long long Integer(int column) const { return sqlite3_column_int64(stmt_, column); }
@@ -99,24 +138,32 @@ public:
 
 private:
     sqlite3* db_;
+    const std::string& path_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
-long long QueryInteger(sqlite3* db, const char* sql)
+long long QueryInteger(sqlite3* db, const std::string& path, const char* sql)
 {
-    Statement statement(db, sql);
+    Statement statement(db, path, sql);
     return statement.Step() ? statement.Integer(0) : 0;
 }
 
 }  // namespace
 
-SettingsDatabase::SettingsDatabase(const std::string& path, Access access)
+SettingsDatabase::SettingsDatabase(const std::string& path, Access access) : path_(path)
 {
     if (access != Access::Write && !SettingsFileExists(path)) return;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) throw SettingsFileError(SettingsMessages::IsAFolder(path));
     // The file is created here, with its private mode, rather than by SQLite,
     // which would create it with the process's default mode.
-    if (access == Access::Write && !CreateSettingsFile(path))
-        throw SettingsFileError("cannot create " + path);
+    if (access == Access::Write) {
+        if (const int error = CreateSettingsFile(path)) {
+            const bool exists = ::stat(path.c_str(), &info) == 0;
+            throw SettingsFileError(exists ? SettingsMessages::CannotWrite(path, SystemErrorText(error))
+                                           : SettingsMessages::CannotCreate(path, SystemErrorText(error)));
+        }
+    }
 
     // Never SQLITE_OPEN_CREATE: a file that vanished meanwhile is a failure.
     // A relative name is anchored with "./" so that a name beginning with
@@ -124,10 +171,10 @@ SettingsDatabase::SettingsDatabase(const std::string& path, Access access)
     const std::string fileName = path.starts_with('/') ? path : "./" + path;
     const int rc = sqlite3_open_v2(fileName.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        const std::string detail = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        const std::string cause = CauseOf(db_, path_);
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw SettingsFileError("open: " + detail);
+        throw SettingsFileError(cause);
     }
     try {
         sqlite3_busy_timeout(db_, LockWaitMilliseconds);
@@ -163,22 +210,25 @@ SettingsDatabase::~SettingsDatabase()
 
 void SettingsDatabase::Execute(const char* sql)
 {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_, sql);
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(db_, path_);
 }
 
 void SettingsDatabase::AdoptOrCreateSchema(Access access)
 {
-    const long long applicationId = QueryInteger(db_, "PRAGMA application_id");
+    const long long applicationId = QueryInteger(db_, path_, "PRAGMA application_id");
     if (applicationId == SettingsApplicationId) {
-        if (QueryInteger(db_, "PRAGMA user_version") != SchemaVersion)
-            throw SettingsFileError("settings file of an unknown version");
+        const long long version = QueryInteger(db_, path_, "PRAGMA user_version");
+        if (version > SchemaVersion) throw SettingsFileError(SettingsMessages::WrittenByNewerVersion(path_));
+        if (version != SchemaVersion)
+            throw SettingsFileError(
+                SettingsMessages::Damaged(path_, "its version number " + std::to_string(version) + " is unknown"));
         hasSchema_ = true;
         return;
     }
     // Only a database without a single table of its own is taken over; any
     // other database belongs to someone else and stays untouched.
-    if (applicationId != 0 || QueryInteger(db_, "SELECT count(*) FROM sqlite_master") != 0)
-        throw SettingsFileError("not a settings file");
+    if (applicationId != 0 || QueryInteger(db_, path_, "SELECT count(*) FROM sqlite_master") != 0)
+        throw SettingsFileError(SettingsMessages::NotASettingsFile(path_));
     if (access != Access::Write) return;
     Execute(CreateSchemaSql);
     Execute(("PRAGMA application_id=" + std::to_string(SettingsApplicationId)).c_str());
@@ -189,7 +239,7 @@ void SettingsDatabase::AdoptOrCreateSchema(Access access)
 std::optional<StoredValue> SettingsDatabase::FindValue(const std::string& keyPath, const std::string& name)
 {
     if (!hasSchema_) return std::nullopt;
-    Statement query(db_,
+    Statement query(db_, path_,
                     "SELECT v.type, v.data FROM settings_values v JOIN settings_keys k ON k.id = v.key_id"
                     " WHERE k.folded_path = ?1 AND v.folded_name = ?2");
     query.Bind(1, Folded(keyPath)).Bind(2, Folded(name));
@@ -199,11 +249,11 @@ std::optional<StoredValue> SettingsDatabase::FindValue(const std::string& keyPat
 
 long long SettingsDatabase::EnsureKey(const std::string& keyPath)
 {
-    Statement find(db_, "SELECT id FROM settings_keys WHERE folded_path = ?1");
+    Statement find(db_, path_, "SELECT id FROM settings_keys WHERE folded_path = ?1");
     find.Bind(1, Folded(keyPath));
     if (find.Step()) return find.Integer(0);
 
-    Statement insert(db_, "INSERT INTO settings_keys(parent_id, folded_path, path) VALUES(?1, ?2, ?3)");
+    Statement insert(db_, path_, "INSERT INTO settings_keys(parent_id, folded_path, path) VALUES(?1, ?2, ?3)");
     const auto separator = keyPath.find_last_of('\\');
     if (separator != std::string::npos && separator > 0)
         insert.Bind(1, EnsureKey(keyPath.substr(0, separator)));
@@ -216,9 +266,9 @@ long long SettingsDatabase::EnsureKey(const std::string& keyPath)
 
 void SettingsDatabase::PutValue(const std::string& keyPath, const std::string& name, const StoredValue& value)
 {
-    if (!hasSchema_) throw SettingsFileError("settings file opened without write access");
+    if (!hasSchema_) throw std::logic_error("A value is written through a connection opened for reading");
     const long long keyId = EnsureKey(keyPath);
-    Statement upsert(db_,
+    Statement upsert(db_, path_,
                      "INSERT INTO settings_values(key_id, folded_name, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
                      " ON CONFLICT(key_id, folded_name) DO UPDATE SET type = excluded.type, data = excluded.data");
     upsert.Bind(1, keyId).Bind(2, Folded(name)).Bind(3, name).Bind(4, static_cast<long long>(value.type));
@@ -229,7 +279,7 @@ void SettingsDatabase::PutValue(const std::string& keyPath, const std::string& n
 void SettingsDatabase::RemoveValue(const std::string& keyPath, const std::string& name)
 {
     if (!hasSchema_) return;
-    Statement remove(db_,
+    Statement remove(db_, path_,
                      "DELETE FROM settings_values WHERE folded_name = ?2"
                      " AND key_id = (SELECT id FROM settings_keys WHERE folded_path = ?1)");
     remove.Bind(1, Folded(keyPath)).Bind(2, Folded(name));
@@ -244,21 +294,36 @@ void SettingsDatabase::RemoveKey(const std::string& keyPath)
     const std::string folded = Folded(keyPath);
     const std::string below = folded + '\\';
     const std::string beyond = folded + ']';
-    Statement values(db_,
+    Statement values(db_, path_,
                      "DELETE FROM settings_values WHERE key_id IN (SELECT id FROM settings_keys"
                      " WHERE folded_path = ?1 OR (folded_path >= ?2 AND folded_path < ?3))");
     values.Bind(1, folded).Bind(2, below).Bind(3, beyond);
     values.Step();
-    Statement keys(db_,
+    Statement keys(db_, path_,
                    "DELETE FROM settings_keys WHERE folded_path = ?1 OR (folded_path >= ?2 AND folded_path < ?3)");
     keys.Bind(1, folded).Bind(2, below).Bind(3, beyond);
     keys.Step();
 }
 
+std::string SettingsDatabase::CutShort() const
+{
+    return SettingsMessages::CannotWrite(path_, "an earlier error cut the change short");
+}
+
+long long SettingsDatabase::CountValues(const std::string& keyPath)
+{
+    if (!hasSchema_) return 0;
+    Statement count(db_, path_,
+                    "SELECT count(*) FROM settings_values v JOIN settings_keys k ON k.id = v.key_id"
+                    " WHERE k.folded_path = ?1");
+    count.Bind(1, Folded(keyPath));
+    return count.Step() ? count.Integer(0) : 0;
+}
+
 void SettingsDatabase::Commit()
 {
     if (db_ == nullptr || !inTransaction_) return;
-    if (sqlite3_get_autocommit(db_) != 0) throw SettingsFileError("the transaction was rolled back by an error");
+    if (sqlite3_get_autocommit(db_) != 0) throw SettingsFileError(CutShort());
     // A commit that could not get the lock leaves the transaction open; the
     // destructor then rolls it back.
     Execute("COMMIT");
@@ -283,15 +348,13 @@ std::string Quoted(const std::string& name)
 
 void SettingsDatabase::BeginSavepoint(const std::string& name)
 {
-    if (db_ == nullptr || !inTransaction_ || sqlite3_get_autocommit(db_) != 0)
-        throw SettingsFileError("no transaction to nest in");
+    if (db_ == nullptr || !inTransaction_ || sqlite3_get_autocommit(db_) != 0) throw SettingsFileError(CutShort());
     Execute(("SAVEPOINT " + Quoted(name)).c_str());
 }
 
 void SettingsDatabase::ReleaseSavepoint(const std::string& name)
 {
-    if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0)
-        throw SettingsFileError("the transaction was rolled back by an error");
+    if (db_ == nullptr || sqlite3_get_autocommit(db_) != 0) throw SettingsFileError(CutShort());
     Execute(("RELEASE " + Quoted(name)).c_str());
 }
 

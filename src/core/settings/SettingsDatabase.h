@@ -27,7 +27,8 @@ struct StoredValue
 
 // The settings file itself failed: it cannot be opened or created, it is
 // damaged, another process held its lock too long, or it is not a settings
-// file. The text is a technical detail; the store shows its own messages.
+// file. The text is the cause for the user: the file, what is wrong with it and
+// what to do; the store puts its own first line before it.
 class SettingsFileError : public std::runtime_error
 {
 public:
@@ -52,6 +53,8 @@ public:
     SettingsDatabase& operator=(const SettingsDatabase&) = delete;
 
     std::optional<StoredValue> FindValue(const std::string& keyPath, const std::string& name);
+    // How many values the key holds (0 when it does not exist).
+    long long CountValues(const std::string& keyPath);
     // Creates the key and every missing key above it, then writes or replaces the value.
     void PutValue(const std::string& keyPath, const std::string& name, const StoredValue& value);
     // Nothing happens when the key or the value does not exist.
@@ -71,11 +74,15 @@ public:
     void ReleaseSavepoint(const std::string& name);
     bool RollBackToSavepoint(const std::string& name) noexcept;
 
+    const std::string& Path() const { return path_; }
+
 private:
     void Execute(const char* sql);
+    std::string CutShort() const;
     void AdoptOrCreateSchema(Access access);
     long long EnsureKey(const std::string& keyPath);
 
+    std::string path_;
     sqlite3* db_ = nullptr;
     bool inTransaction_ = false;
     bool hasSchema_ = false;  // false: a missing or empty file, which holds no values

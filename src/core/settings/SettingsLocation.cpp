@@ -27,16 +27,17 @@ std::string ConfigFolder()
 }
 
 // mkdir -p with mode 0700 for every folder it has to create; folders that
-// already exist keep their mode.
-bool CreateFolders(const std::string& folder)
+// already exist keep their mode. Returns 0 or the system's error number.
+int CreateFolders(const std::string& folder)
 {
-    if (folder.empty()) return true;
+    if (folder.empty()) return 0;
     struct stat info {};
-    if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (stat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
     const auto slash = folder.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !CreateFolders(folder.substr(0, slash)))
-        return false;
-    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+    if (slash != std::string::npos && slash > 0) {
+        if (const int error = CreateFolders(folder.substr(0, slash))) return error;
+    }
+    return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST ? 0 : errno;
 }
 
 }  // namespace
@@ -56,13 +57,14 @@ bool SettingsFileExists(const std::string& path)
     return stat(path.c_str(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
-bool CreateSettingsFile(const std::string& path)
+int CreateSettingsFile(const std::string& path)
 {
     const auto slash = path.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !CreateFolders(path.substr(0, slash)))
-        return false;
+    if (slash != std::string::npos && slash > 0) {
+        if (const int error = CreateFolders(path.substr(0, slash))) return error;
+    }
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    if (fd < 0) return errno;
     close(fd);
-    return true;
+    return 0;
 }

@@ -15,5 +15,6 @@ bool SettingsFileExists(const std::string& path);
 
 // Creates the missing folders above the file with mode 0700 and the file
 // itself, empty, with mode 0600. An existing file is left exactly as it is.
-// Returns false when a folder or the file cannot be created.
-bool CreateSettingsFile(const std::string& path);
+// Returns 0, or the system's error number when a folder or the file cannot be
+// created (ENOTDIR when something other than a folder is in a folder's place).
+int CreateSettingsFile(const std::string& path);

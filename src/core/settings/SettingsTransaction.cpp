@@ -1,6 +1,7 @@
 #include "settings/SettingsTransaction.h"
 
 #include "settings/SettingsDatabase.h"
+#include "settings/SettingsMessages.h"
 #include "settings/TSettingsStore.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ struct SettingsTransaction::Shared
     std::optional<FileIdentity> identity;  // none when the file could not be created
     std::unique_ptr<SettingsDatabase> database;  // null when the file could not be opened
     bool failed = false;
+    std::string cause;  // why the file could not be opened or the first operation failed
     int depth = 0;  // scopes alive on it, the outermost included
     std::string lastValueName;
 
@@ -47,6 +49,11 @@ struct SettingsTransaction::Shared
         return other && *other == *identity;
     }
     bool Usable() const { return database != nullptr && !failed; }
+    void Fail(const std::string& why)
+    {
+        failed = true;
+        if (cause.empty()) cause = why;
+    }
 };
 
 namespace {
@@ -77,8 +84,8 @@ SettingsTransaction::SettingsTransaction(const TSettingsStore& store)
         if (outer->Usable()) {
             try {
                 outer->database->BeginSavepoint(SavepointName(level_));
-            } catch (const SettingsFileError&) {
-                outer->failed = true;
+            } catch (const SettingsFileError& error) {
+                outer->Fail(error.what());
             }
         }
         return;
@@ -89,8 +96,9 @@ SettingsTransaction::SettingsTransaction(const TSettingsStore& store)
     owned_->depth = 1;
     try {
         owned_->database = std::make_unique<SettingsDatabase>(path, SettingsDatabase::Access::Write);
-    } catch (const SettingsFileError&) {
+    } catch (const SettingsFileError& error) {
         // Reported by the first operation in the scope, with its own message.
+        owned_->cause = error.what();
     }
     owned_->identity = IdentityOf(path);
     shared_ = owned_.get();
@@ -100,7 +108,7 @@ SettingsTransaction::SettingsTransaction(const TSettingsStore& store)
 SettingsTransaction::~SettingsTransaction()
 {
     if (!done_ && level_ > 0 && shared_->Usable() && !shared_->database->RollBackToSavepoint(SavepointName(level_)))
-        shared_->failed = true;
+        shared_->Fail(SettingsMessages::CannotWrite(shared_->path, "an earlier error cut the change short"));
     --shared_->depth;
     if (owned_ && !done_) {
         // Closing an uncommitted transaction rolls it back.
@@ -112,15 +120,15 @@ SettingsTransaction::~SettingsTransaction()
 void SettingsTransaction::Commit()
 {
     if (done_) return;
-    if (!shared_->Usable()) throw SettingsStoreError::FailedToSetData(shared_->lastValueName);
+    if (!shared_->Usable()) throw SettingsStoreError::FailedToSetData(shared_->lastValueName, shared_->cause);
     try {
         if (level_ > 0)
             shared_->database->ReleaseSavepoint(SavepointName(level_));
         else
             shared_->database->Commit();
-    } catch (const SettingsFileError&) {
-        shared_->failed = true;
-        throw SettingsStoreError::FailedToSetData(shared_->lastValueName);
+    } catch (const SettingsFileError& error) {
+        shared_->Fail(error.what());
+        throw SettingsStoreError::FailedToSetData(shared_->lastValueName, shared_->cause);
     }
     done_ = true;
     if (owned_) {
@@ -136,12 +144,11 @@ SettingsDatabase* SettingsTransaction::Joined(const std::string& path, const std
     Shared* shared = ScopeOn(path);
     if (shared == nullptr) return nullptr;
     shared->lastValueName = valueName;
-    if (shared->database == nullptr) throw SettingsFileError("the settings file could not be opened for the transaction");
-    if (shared->failed) throw SettingsFileError("an earlier operation of the transaction failed");
+    if (shared->database == nullptr || shared->failed) throw SettingsFileError(shared->cause);
     return shared->database.get();
 }
 
-void SettingsTransaction::OperationFailed(const std::string& path)
+void SettingsTransaction::OperationFailed(const std::string& path, const std::string& cause)
 {
-    if (Shared* shared = ScopeOn(path)) shared->failed = true;
+    if (Shared* shared = ScopeOn(path)) shared->Fail(cause);
 }

@@ -33,8 +33,9 @@ public:
 
     // Commits the scope's changes (into the outer scope when nested). Throws
     // SettingsStoreError "Failed to set data for '<name>'", with the name of the
-    // scope's last value, when they cannot be committed; the destructor then
-    // rolls them back. A second Commit does nothing.
+    // scope's last value and the cause of the first failure, when they cannot
+    // be committed; the destructor then rolls them back. A second Commit does
+    // nothing.
     void Commit();
 
     // For TSettingsStore: the database of the scope this thread holds on the
@@ -42,8 +43,9 @@ public:
     // when that scope could not open the file or an operation in it failed.
     // The value name is kept for the message of a failed commit.
     static SettingsDatabase* Joined(const std::string& path, const std::string& valueName);
-    // For TSettingsStore: an operation inside the scope on the file failed.
-    static void OperationFailed(const std::string& path);
+    // For TSettingsStore: an operation inside the scope on the file failed;
+    // cause is its message's cause, which the scope's later failures repeat.
+    static void OperationFailed(const std::string& path, const std::string& cause);
 
     struct Shared;
 

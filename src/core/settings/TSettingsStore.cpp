@@ -1,7 +1,9 @@
 #include "settings/TSettingsStore.h"
 
+#include "engine/LongestKey.h"
 #include "settings/SettingsDatabase.h"
 #include "settings/SettingsLocation.h"
+#include "settings/SettingsMessages.h"
 #include "settings/SettingsTransaction.h"
 
 #include <cstdint>
@@ -11,24 +13,24 @@
 
 namespace {
 
-// The registry's limit for one string value; the key store's key-length test
-// relies on a longer write failing.
-constexpr std::size_t LargestStringBytes = 16383;
+// The registry's limit for one string value, which is also the longest key:
+// the key store's key-length test relies on a longer write failing.
+constexpr std::size_t LargestStringBytes = kLongestKey;
 constexpr std::size_t IntegerBytes = 4;
 
-SettingsStoreError FailedToSetData(const std::string& name)
+SettingsStoreError FailedToSetData(const std::string& name, const std::string& cause)
 {
-    return SettingsStoreError::FailedToSetData(name);
+    return SettingsStoreError(SettingsMessages::WithCause(SettingsMessages::FailedToSetData(name), cause));
 }
 
-SettingsStoreError FailedToGetData(const std::string& name)
+SettingsStoreError FailedToGetData(const std::string& name, const std::string& cause)
 {
-    return SettingsStoreError::FailedToGetData(name);
+    return SettingsStoreError(SettingsMessages::WithCause(SettingsMessages::FailedToGetData(name), cause));
 }
 
-SettingsStoreError InvalidDataType(const std::string& name)
+SettingsStoreError InvalidDataType(const std::string& name, const std::string& cause)
 {
-    return SettingsStoreError::InvalidDataType(name);
+    return SettingsStoreError(SettingsMessages::WithCause(SettingsMessages::InvalidDataType(name), cause));
 }
 
 // Runs one operation on the settings file: inside the transaction of a scope
@@ -41,8 +43,8 @@ auto OnDatabase(const std::string& path, SettingsDatabase::Access access, const 
     if (SettingsDatabase* joined = SettingsTransaction::Joined(path, name)) {
         try {
             return operation(*joined);
-        } catch (const SettingsFileError&) {
-            SettingsTransaction::OperationFailed(path);
+        } catch (const SettingsFileError& error) {
+            SettingsTransaction::OperationFailed(path, error.what());
             throw;
         }
     }
@@ -96,26 +98,21 @@ std::optional<StoredValue> FindStored(const std::string& path, const std::string
     try {
         return OnDatabase(path, SettingsDatabase::Access::Read, name,
                           [&](SettingsDatabase& database) { return database.FindValue(FullPath(subkey), name); });
-    } catch (const SettingsFileError&) {
-        throw FailedToGetData(name);
+    } catch (const SettingsFileError& error) {
+        throw FailedToGetData(name, error.what());
     }
 }
 
 }  // namespace
 
-SettingsStoreError SettingsStoreError::FailedToSetData(const std::string& name)
+SettingsStoreError SettingsStoreError::FailedToSetData(const std::string& name, const std::string& cause)
 {
-    return SettingsStoreError("Failed to set data for '" + name + "'");
+    return ::FailedToSetData(name, cause);
 }
 
-SettingsStoreError SettingsStoreError::FailedToGetData(const std::string& name)
+SettingsStoreError SettingsStoreError::FailedToGetData(const std::string& name, const std::string& cause)
 {
-    return SettingsStoreError("Failed to get data for '" + name + "'");
-}
-
-SettingsStoreError SettingsStoreError::InvalidDataType(const std::string& name)
-{
-    return SettingsStoreError("Invalid data type for '" + name + "'");
+    return ::FailedToGetData(name, cause);
 }
 
 TSettingsStore::TSettingsStore() : TSettingsStore(DefaultPath()) {}
@@ -129,11 +126,14 @@ std::string TSettingsStore::DefaultPath()
 
 int TSettingsStore::ReadInteger(const std::string& subkey, const std::string& name, int defaultValue) const
 {
+    using namespace SettingsMessages;
     const std::optional<StoredValue> value = FindStored(databasePath_, subkey, name);
     if (!value) return defaultValue;
-    if (StoredSize(*value) > IntegerBytes) throw FailedToGetData(name);
-    if (value->type != StoredValueType::Integer) throw InvalidDataType(name);
-    if (value->data.size() != IntegerBytes) throw FailedToGetData(name);
+    if (StoredSize(*value) > IntegerBytes || (value->type == StoredValueType::Integer && value->data.size() != IntegerBytes))
+        throw FailedToGetData(name, Damaged(databasePath_, IsString(*value) ? TextWhereNumberBelongs(name)
+                                                                              : WrongNumberSize(name, value->data.size())));
+    if (value->type != StoredValueType::Integer)
+        throw InvalidDataType(name, Damaged(databasePath_, TextWhereNumberBelongs(name)));
     return DecodeInteger(value->data);
 }
 
@@ -145,12 +145,34 @@ bool TSettingsStore::ReadBool(const std::string& subkey, const std::string& name
 std::string TSettingsStore::ReadString(const std::string& subkey, const std::string& name,
                                        const std::string& defaultValue) const
 {
+    using namespace SettingsMessages;
     const std::optional<StoredValue> value = FindStored(databasePath_, subkey, name);
     if (!value) return defaultValue;
-    if (!IsString(*value)) throw InvalidDataType(name);
+    if (!IsString(*value)) throw InvalidDataType(name, Damaged(databasePath_, NumberWhereTextBelongs(name)));
     // An expandable string is read unexpanded; any string ends at its first zero byte.
     const auto end = value->data.find('\0');
-    return end == std::string::npos ? value->data : value->data.substr(0, end);
+    std::string text = end == std::string::npos ? value->data : value->data.substr(0, end);
+    // No write stores a longer one; only a damaged or edited file holds it.
+    if (text.size() > LargestStringBytes)
+        throw FailedToGetData(name, Damaged(databasePath_, TextTooLong(name, text.size(), LargestStringBytes)));
+    return text;
+}
+
+int TSettingsStore::ReadCount(const std::string& subkey, const std::string& name, int defaultValue) const
+{
+    const int count = ReadInteger(subkey, name, defaultValue);
+    if (count <= 0) return count;
+    long long values = 0;
+    try {
+        values = OnDatabase(databasePath_, SettingsDatabase::Access::Read, name,
+                            [&](SettingsDatabase& database) { return database.CountValues(FullPath(subkey)); });
+    } catch (const SettingsFileError& error) {
+        throw FailedToGetData(name, error.what());
+    }
+    if (count > values)
+        throw FailedToGetData(name, SettingsMessages::Damaged(databasePath_, SettingsMessages::CountBeyondValues(
+                                                                                  name, count, values, subkey)));
+    return count;
 }
 
 void TSettingsStore::WriteInteger(const std::string& subkey, const std::string& name, int value) const
@@ -159,8 +181,8 @@ void TSettingsStore::WriteInteger(const std::string& subkey, const std::string& 
         OnDatabase(databasePath_, SettingsDatabase::Access::Write, name, [&](SettingsDatabase& database) {
             database.PutValue(FullPath(subkey), name, StoredValue{StoredValueType::Integer, EncodeInteger(value)});
         });
-    } catch (const SettingsFileError&) {
-        throw FailedToSetData(name);
+    } catch (const SettingsFileError& error) {
+        throw FailedToSetData(name, error.what());
     }
 }
 
@@ -171,13 +193,14 @@ void TSettingsStore::WriteBool(const std::string& subkey, const std::string& nam
 
 void TSettingsStore::WriteString(const std::string& subkey, const std::string& name, const std::string& value) const
 {
-    if (value.size() > LargestStringBytes) throw FailedToSetData(name);
+    if (value.size() > LargestStringBytes)
+        throw FailedToSetData(name, SettingsMessages::ValueTooLong(value.size(), LargestStringBytes));
     try {
         OnDatabase(databasePath_, SettingsDatabase::Access::Write, name, [&](SettingsDatabase& database) {
             database.PutValue(FullPath(subkey), name, StoredValue{StoredValueType::String, value});
         });
-    } catch (const SettingsFileError&) {
-        throw FailedToSetData(name);
+    } catch (const SettingsFileError& error) {
+        throw FailedToSetData(name, error.what());
     }
 }
 
@@ -186,8 +209,8 @@ void TSettingsStore::DeleteValue(const std::string& subkey, const std::string& n
     try {
         OnDatabase(databasePath_, SettingsDatabase::Access::Delete, name,
                    [&](SettingsDatabase& database) { database.RemoveValue(FullPath(subkey), name); });
-    } catch (const SettingsFileError&) {
-        throw FailedToSetData(name);
+    } catch (const SettingsFileError& error) {
+        throw FailedToSetData(name, error.what());
     }
 }
 
@@ -196,8 +219,8 @@ void TSettingsStore::DeleteSubkey(const std::string& subkey) const
     try {
         OnDatabase(databasePath_, SettingsDatabase::Access::Delete, subkey,
                    [&](SettingsDatabase& database) { database.RemoveKey(FullPath(subkey)); });
-    } catch (const SettingsFileError&) {
-        throw FailedToSetData(subkey);
+    } catch (const SettingsFileError& error) {
+        throw FailedToSetData(subkey, error.what());
     }
 }
 

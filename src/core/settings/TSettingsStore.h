@@ -7,17 +7,18 @@
 #include <stdexcept>
 #include <string>
 
-// A settings-store failure, carrying "Failed to set data for '<name>'",
-// "Failed to get data for '<name>'" or "Invalid data type for '<name>'".
+// A settings-store failure. Its message is a first line, "Failed to set data
+// for '<name>'", "Failed to get data for '<name>'" or "Invalid data type for
+// '<name>'", and the cause on the next: the settings file, what is wrong with
+// it and what the user can do.
 class SettingsStoreError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
     std::string Message() const { return what(); }
 
-    static SettingsStoreError FailedToSetData(const std::string& name);
-    static SettingsStoreError FailedToGetData(const std::string& name);
-    static SettingsStoreError InvalidDataType(const std::string& name);
+    static SettingsStoreError FailedToSetData(const std::string& name, const std::string& cause);
+    static SettingsStoreError FailedToGetData(const std::string& name, const std::string& cause);
 };
 
 class TSettingsStore
@@ -42,6 +43,11 @@ public:
     int ReadInteger(const std::string& subkey, const std::string& name, int defaultValue) const;
     bool ReadBool(const std::string& subkey, const std::string& name, bool defaultValue) const;
     std::string ReadString(const std::string& subkey, const std::string& name, const std::string& defaultValue) const;
+    // Reads the count of a numbered family of values (nrKeys, NrTextIndex, ...)
+    // as ReadInteger does. A count beyond the number of values the subkey
+    // holds cannot be right, and nothing may loop over it: it fails as damage
+    // of the settings file.
+    int ReadCount(const std::string& subkey, const std::string& name, int defaultValue) const;
 
     void WriteInteger(const std::string& subkey, const std::string& name, int value) const;
     void WriteBool(const std::string& subkey, const std::string& name, bool value) const;

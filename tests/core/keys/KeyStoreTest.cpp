@@ -3,6 +3,7 @@
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"
 #include "keys/DemoKeys.h"
+#include "settings/SettingsDatabase.h"
 #include "support/FailingDisk.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,61 @@ TEST_F(KeyStoreTest, MissingPairValuesReadAsThreeDots)
     store.ReloadPairs();
     EXPECT_EQ(store.NicknameList(), (std::vector<std::string>{"Only", "..."}));
     EXPECT_EQ(store.RealKeyList(), (std::vector<std::string>{"...", "..."}));
+}
+
+// Counts and keys that no program wrote: the settings file is reported
+// damaged before a single pair is loaded, instead of loading millions of
+// pairs or setting up a key for hours.
+TEST_F(KeyStoreTest, AnAbsurdCountOrAnOverLongStoredKeyIsReportedAsDamage)
+{
+    {
+        KeyStore store(Settings());
+        FakeKeyListView view(store);
+        store.LoadKeyList(view);   // the demonstration pairs
+    }
+    struct Case
+    {
+        std::function<void()> damage;
+        std::string firstLine, detail;
+    };
+    const std::string longKey(16384, 'k');
+    const Case cases[] = {
+        {[&] { Settings().WriteInteger(TSettingsStore::Keys, "nrKeys", 5000000); }, "Failed to get data for 'nrKeys'",
+         "'nrKeys' counts 5000000 entries, but only 8 values are stored under Keys"},
+        {[&] { Settings().WriteInteger(TSettingsStore::Keys, "nrKeys", 2147483647); }, "Failed to get data for 'nrKeys'",
+         "'nrKeys' counts 2147483647 entries, but only 8 values are stored under Keys"},
+        {[&] {
+             // Written as a hand edit would, past the store's own limit.
+             SettingsDatabase database(settingsPath_, SettingsDatabase::Access::Write);
+             database.PutValue(std::string(TSettingsStore::RootPath) + "\\Keys", "RealKey_1",
+                               StoredValue{StoredValueType::String, longKey});
+             database.Commit();
+         },
+         "Failed to get data for 'RealKey_1'", "'RealKey_1' holds 16384 bytes, more than the 16383 a stored text may hold"},
+    };
+    for (const Case& c : cases) {
+        const std::string before = Stored("RealKey_1");
+        const int count = StoredInt("nrKeys");
+        c.damage();
+        for (bool window : {true, false}) {
+            KeyStore store(Settings());
+            FakeKeyListView view(store);
+            std::string error = "(no error)";
+            try {
+                if (window) store.LoadKeyList(view);
+                else store.ReloadPairs();
+            } catch (const SettingsStoreError& failure) {
+                error = failure.Message();
+            }
+            EXPECT_EQ(error.substr(0, error.find("\r\n")), c.firstLine);
+            EXPECT_NE(error.find("\r\nThe settings file " + settingsPath_ + " is damaged: " + c.detail + "."),
+                      std::string::npos)
+                << error;
+            EXPECT_TRUE(view.items.empty());
+        }
+        Settings().WriteInteger(TSettingsStore::Keys, "nrKeys", count);
+        Settings().WriteString(TSettingsStore::Keys, "RealKey_1", before);
+    }
 }
 
 TEST_F(KeyStoreTest, PasswordProtectedPairsAreStoredEncryptedAndDecryptBack)

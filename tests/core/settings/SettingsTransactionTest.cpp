@@ -169,14 +169,17 @@ TEST_F(SettingsTransactionTest, AfterAFailedOperationNothingMoreRunsInTheScopeAn
             const std::string name = "Filler_" + std::to_string(i);
             error = ErrorOf([&] { store.WriteString(S::Keys, name, std::string(16000, 'f')); });
             if (disk.Refused() > 0) {
-                EXPECT_EQ(error, "Failed to set data for '" + name + "'");
+                EXPECT_EQ(FirstLineOf(error), "Failed to set data for '" + name + "'");
             }
         }
         ASSERT_GT(disk.Refused(), 0);
+        // Every later failure in the scope gives the first one's cause.
+        const std::string cause = CauseOf(error);
+        EXPECT_EQ(cause, "The settings file " + temp.Path() + " could not be used: disk I/O error. Check its disk and try again.");
         disk.Heal();
-        EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Keys, "nrKeys", 5); }), "Failed to set data for 'nrKeys'");
-        EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Keys, "nrKeys", 0); }), "Failed to get data for 'nrKeys'");
-        EXPECT_EQ(ErrorOf([&] { transaction.Commit(); }), "Failed to set data for 'nrKeys'");
+        EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Keys, "nrKeys", 5); }), "Failed to set data for 'nrKeys'\r\n" + cause);
+        EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Keys, "nrKeys", 0); }), "Failed to get data for 'nrKeys'\r\n" + cause);
+        EXPECT_EQ(ErrorOf([&] { transaction.Commit(); }), "Failed to set data for 'nrKeys'\r\n" + cause);
     }
     EXPECT_EQ(State(), before);
     EXPECT_EQ(store.ReadString(S::Keys, "Filler_0", "..."), "...");
@@ -186,9 +189,13 @@ TEST_F(SettingsTransactionTest, AFileThatCannotBeOpenedFailsEachOperationWithIts
 {
     WriteFileBytes(temp.Path(), "not a settings file");
     SettingsTransaction transaction(store);
-    EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "NickName_0", "..."); }), "Failed to get data for 'NickName_0'");
-    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Keys, "nrKeys", 5); }), "Failed to set data for 'nrKeys'");
-    EXPECT_EQ(ErrorOf([&] { transaction.Commit(); }), "Failed to set data for 'nrKeys'");
+    const std::string cause = "\r\nThe settings file " + temp.Path() +
+                              " is damaged: its contents are not a settings database (file is not a database). "
+                              "Restore it from a backup, or move it away so that Cindral starts with new settings "
+                              "(the stored keys are then lost).";
+    EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "NickName_0", "..."); }), "Failed to get data for 'NickName_0'" + cause);
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Keys, "nrKeys", 5); }), "Failed to set data for 'nrKeys'" + cause);
+    EXPECT_EQ(ErrorOf([&] { transaction.Commit(); }), "Failed to set data for 'nrKeys'" + cause);
     EXPECT_EQ(FileBytes(temp.Path()), "not a settings file");
 }
 

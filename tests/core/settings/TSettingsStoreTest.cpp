@@ -148,16 +148,41 @@ TEST_F(SettingsStoreTest, StringsComeBackByteForByte)
     EXPECT_EQ(store.ReadString(S::Keys, "TempKey", "..."), "ab");
 }
 
-TEST_F(SettingsStoreTest, ReadingTheWrongTypeFailsWithTheValueName)
+// A value of the wrong type or size can only come from a damaged or edited
+// file: the failure keeps its first line and says so.
+TEST_F(SettingsStoreTest, ReadingTheWrongTypeFailsWithTheValueNameAsDamage)
 {
     store.WriteString(S::Keys, "Short", "abc");          // fits into an integer's size
     store.WriteString(S::Keys, "Long", "a longer text");  // does not
     store.WriteInteger(S::Keys, "Number", 4);
-
-    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Keys, "Short", 0); }), "Invalid data type for 'Short'");
-    EXPECT_EQ(ErrorOf([&] { store.ReadBool(S::Keys, "Short", false); }), "Invalid data type for 'Short'");
-    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Keys, "Long", 0); }), "Failed to get data for 'Long'");
-    EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "Number", "..."); }), "Invalid data type for 'Number'");
+    {
+        SettingsDatabase database(temp.Path(), SettingsDatabase::Access::Write);
+        database.PutValue(std::string(S::RootPath) + "\\Keys", "Wide", StoredValue{StoredValueType::Integer, "12345678"});
+        database.Commit();
+    }
+    const std::string damaged = "The settings file " + temp.Path() + " is damaged: ";
+    const std::string advice =
+        ". Restore it from a backup, or move it away so that Cindral starts with new settings (the stored keys are "
+        "then lost).";
+    struct Case
+    {
+        std::function<void()> read;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[&] { store.ReadInteger(S::Keys, "Short", 0); },
+         "Invalid data type for 'Short'\r\n" + damaged + "'Short' holds a text where a number belongs" + advice},
+        {[&] { store.ReadBool(S::Keys, "Short", false); },
+         "Invalid data type for 'Short'\r\n" + damaged + "'Short' holds a text where a number belongs" + advice},
+        {[&] { store.ReadInteger(S::Keys, "Long", 0); },
+         "Failed to get data for 'Long'\r\n" + damaged + "'Long' holds a text where a number belongs" + advice},
+        {[&] { store.ReadInteger(S::Keys, "Wide", 0); },
+         "Failed to get data for 'Wide'\r\n" + damaged + "'Wide' holds 8 bytes where a number of 4 bytes belongs" +
+             advice},
+        {[&] { store.ReadString(S::Keys, "Number", "..."); },
+         "Invalid data type for 'Number'\r\n" + damaged + "'Number' holds a number where a text belongs" + advice},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
 }
 
 TEST_F(SettingsStoreTest, AnExpandableStringIsReadUnexpanded)
@@ -169,7 +194,7 @@ TEST_F(SettingsStoreTest, AnExpandableStringIsReadUnexpanded)
         database.Commit();
     }
     EXPECT_EQ(store.ReadString(S::Position, "Path", "..."), "%HOME%\\data");
-    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "Path", 0); }), "Failed to get data for 'Path'");
+    EXPECT_EQ(FirstLineOf(ErrorOf([&] { store.ReadInteger(S::Position, "Path", 0); })), "Failed to get data for 'Path'");
 }
 
 TEST_F(SettingsStoreTest, StringsUpTo16383BytesAreStoredAndLongerOnesRefused)
@@ -179,8 +204,44 @@ TEST_F(SettingsStoreTest, StringsUpTo16383BytesAreStoredAndLongerOnesRefused)
     EXPECT_EQ(store.ReadString(S::Keys, "RealKey_?", "..."), longest);
 
     EXPECT_EQ(ErrorOf([&] { store.WriteString(S::Keys, "RealKey_?", longest + "k"); }),
-              "Failed to set data for 'RealKey_?'");
+              "Failed to set data for 'RealKey_?'\r\nA stored text holds at most 16383 bytes; this one has 16384.");
     EXPECT_EQ(store.ReadString(S::Keys, "RealKey_?", "..."), longest);
+
+    // Only an edited or damaged file holds a longer one; it is never handed
+    // on (as a key it would take ages to set up).
+    {
+        SettingsDatabase database(temp.Path(), SettingsDatabase::Access::Write);
+        database.PutValue(std::string(S::RootPath) + "\\Keys", "RealKey_0",
+                          StoredValue{StoredValueType::String, longest + "k"});
+        database.Commit();
+    }
+    const std::string error = ErrorOf([&] { store.ReadString(S::Keys, "RealKey_0", "..."); });
+    EXPECT_EQ(FirstLineOf(error), "Failed to get data for 'RealKey_0'");
+    EXPECT_TRUE(CauseOf(error).starts_with("The settings file " + temp.Path() +
+                                           " is damaged: 'RealKey_0' holds 16384 bytes, more than the 16383 a stored "
+                                           "text may hold."))
+        << error;
+}
+
+TEST_F(SettingsStoreTest, ACountBeyondTheValuesOfItsSubkeyIsDamage)
+{
+    store.WriteInteger(S::Keys, "nrKeys", 3);
+    for (const char* name : {"NickName_0", "RealKey_0", "NickName_1"}) store.WriteString(S::Keys, name, "x");
+    // A few missing values inside the count read as their defaults; a count
+    // beyond every value stored cannot be right.
+    EXPECT_EQ(store.ReadCount(S::Keys, "nrKeys", 0), 3);
+    EXPECT_EQ(store.ReadCount(S::Ascii, "NrTextIndex", 0), 0);
+    for (int count : {5, 5000000, 2147483647}) {
+        store.WriteInteger(S::Keys, "nrKeys", count);
+        const std::string error = ErrorOf([&] { store.ReadCount(S::Keys, "nrKeys", 0); });
+        EXPECT_EQ(FirstLineOf(error), "Failed to get data for 'nrKeys'");
+        EXPECT_TRUE(CauseOf(error).starts_with("The settings file " + temp.Path() + " is damaged: 'nrKeys' counts " +
+                                               std::to_string(count) +
+                                               " entries, but only 4 values are stored under Keys."))
+            << error;
+    }
+    store.WriteInteger(S::Keys, "nrKeys", -4);
+    EXPECT_EQ(store.ReadCount(S::Keys, "nrKeys", 0), -4);
 }
 
 TEST_F(SettingsStoreTest, CreatesAPrivateFolderAndFile)
@@ -254,11 +315,12 @@ TEST(SettingsLocationTest, DefaultPathFollowsTheEnvironment)
 }
 
 // Files that are not healthy settings files: every operation fails with its
-// message and the file stays exactly as it was.
+// first line and the cause, and the file stays exactly as it was.
 struct BadFile
 {
     const char* what;
     void (*make)(const std::string& path);
+    std::string (*cause)(const std::string& path);
 };
 
 void MakeDatabase(const std::string& path, const char* sql)
@@ -280,6 +342,18 @@ void MakeForeignWalDatabase(const std::string& path)
     MakeDatabase(path, "PRAGMA journal_mode=WAL; CREATE TABLE contacts(name TEXT);");
 }
 
+// Another program's database that happens to be empty, but says whose it is.
+void MakeOtherApplicationsDatabase(const std::string& path)
+{
+    MakeDatabase(path, "PRAGMA application_id=1234;");
+}
+
+void MakeSettingsOfANewerVersion(const std::string& path)
+{
+    WriteSomethingEverywhere(TSettingsStore(path));
+    MakeDatabase(path, "PRAGMA user_version=2;");
+}
+
 void MakeSettingsWithDamagedPages(const std::string& path)
 {
     WriteSomethingEverywhere(TSettingsStore(path));
@@ -297,37 +371,86 @@ void MakeSettingsWithDamagedHeader(const std::string& path)
     WriteFileBytes(path, bytes);
 }
 
+void MakeTruncatedSettings(const std::string& path)
+{
+    WriteSomethingEverywhere(TSettingsStore(path));
+    for (int i = 0; i < 50; ++i) TSettingsStore(path).WriteString(S::Keys, "Filler_" + std::to_string(i), std::string(1000, 'f'));
+    const std::string bytes = FileBytes(path);
+    WriteFileBytes(path, bytes.substr(0, bytes.size() / 2));
+}
+
+const std::string kDamageAdvice =
+    ". Restore it from a backup, or move it away so that Cindral starts with new settings (the stored keys are then "
+    "lost).";
+
+std::string NotADatabase(const std::string& path)
+{
+    return "The settings file " + path + " is damaged: its contents are not a settings database (file is not a "
+           "database)" + kDamageAdvice;
+}
+
+std::string Malformed(const std::string& path)
+{
+    return "The settings file " + path + " is damaged: database disk image is malformed" + kDamageAdvice;
+}
+
+std::string Foreign(const std::string& path)
+{
+    return "The file " + path +
+           " is not a Cindral settings file. Move it away, or point CINDRAL_SETTINGS at the right file; Cindral then "
+           "starts with new settings.";
+}
+
+std::string Newer(const std::string& path)
+{
+    return "The settings file " + path +
+           " was written by a newer version of Cindral. Use that version, or move the file away so that Cindral "
+           "starts with new settings.";
+}
+
+std::string Folder(const std::string& path)
+{
+    return "The settings file " + path + " is a folder, not a file. Move the folder away and try again.";
+}
+
 class UnusableSettingsFileTest : public ::testing::TestWithParam<BadFile>
 {
 };
 
-TEST_P(UnusableSettingsFileTest, OperationsFailWithTheirMessageAndLeaveTheFileUntouched)
+TEST_P(UnusableSettingsFileTest, OperationsFailWithTheirMessageAndTheCauseAndLeaveTheFileUntouched)
 {
     TempSettingsFolder temp;
     GetParam().make(temp.Path());
     if (HasFatalFailure()) return;
-    const std::string before = FileBytes(temp.Path());
+    const auto contents = [&] { return fs::is_directory(temp.Path()) ? "(a folder)" : FileBytes(temp.Path()); };
+    const std::string before = contents();
     const TSettingsStore store = temp.Store();
+    const std::string cause = "\r\n" + GetParam().cause(temp.Path());
 
-    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }), "Failed to get data for 'mainTop'");
+    EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }), "Failed to get data for 'mainTop'" + cause);
     EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "NickName_0", "..."); }),
-              "Failed to get data for 'NickName_0'");
-    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
-    EXPECT_EQ(ErrorOf([&] { store.WriteString(S::Keys, "TempKey", "k"); }), "Failed to set data for 'TempKey'");
-    EXPECT_EQ(ErrorOf([&] { store.DeleteValue(S::Keys, "TempKey"); }), "Failed to set data for 'TempKey'");
-    EXPECT_EQ(ErrorOf([&] { store.ResetAll(); }), "Failed to set data for 'Ascii'");
+              "Failed to get data for 'NickName_0'" + cause);
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'" + cause);
+    EXPECT_EQ(ErrorOf([&] { store.WriteString(S::Keys, "TempKey", "k"); }), "Failed to set data for 'TempKey'" + cause);
+    EXPECT_EQ(ErrorOf([&] { store.DeleteValue(S::Keys, "TempKey"); }), "Failed to set data for 'TempKey'" + cause);
+    EXPECT_EQ(ErrorOf([&] { store.ResetAll(); }), "Failed to set data for 'Ascii'" + cause);
 
-    EXPECT_EQ(FileBytes(temp.Path()), before);
+    EXPECT_EQ(contents(), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.Folder()), fs::directory_iterator()), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableSettingsFileTest,
-    ::testing::Values(BadFile{"TextFile", [](const std::string& p) { WriteFileBytes(p, "mainTop=50\nmainLeft=100\n"); }},
-                      BadFile{"ForeignDatabase", MakeForeignDatabase},
-                      BadFile{"ForeignWalDatabase", MakeForeignWalDatabase},
-                      BadFile{"DamagedPages", MakeSettingsWithDamagedPages},
-                      BadFile{"DamagedHeader", MakeSettingsWithDamagedHeader}),
+    ::testing::Values(
+        BadFile{"TextFile", [](const std::string& p) { WriteFileBytes(p, "mainTop=50\nmainLeft=100\n"); }, NotADatabase},
+        BadFile{"ForeignDatabase", MakeForeignDatabase, Foreign},
+        BadFile{"ForeignWalDatabase", MakeForeignWalDatabase, Foreign},
+        BadFile{"OtherApplication", MakeOtherApplicationsDatabase, Foreign},
+        BadFile{"NewerVersion", MakeSettingsOfANewerVersion, Newer},
+        BadFile{"DamagedPages", MakeSettingsWithDamagedPages, Malformed},
+        BadFile{"DamagedHeader", MakeSettingsWithDamagedHeader, NotADatabase},
+        BadFile{"Truncated", MakeTruncatedSettings, Malformed},
+        BadFile{"Folder", [](const std::string& p) { fs::create_directory(p); }, Folder}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(SettingsStoreTest, AnEmptyFileIsTakenOverAsANewSettingsFile)
@@ -370,10 +493,15 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenRefusesWritesAndStaysUntouched
         ASSERT_EQ(chmod(temp.Path().c_str(), 0400), 0);
         const std::string before = FileBytes(temp.Path());
         EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 7);
-        EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
+        EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }),
+                  "Failed to set data for 'mainTop'\r\nThe settings file " + temp.Path() +
+                      " cannot be written: Permission denied. Free some space on its disk or make it writable, then "
+                      "try again.");
         EXPECT_EQ(FileBytes(temp.Path()), before);
         ASSERT_EQ(chmod(temp.Path().c_str(), 0000), 0);
-        EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }), "Failed to get data for 'mainTop'");
+        EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }),
+                  "Failed to get data for 'mainTop'\r\nThe settings file " + temp.Path() +
+                      " cannot be opened: Permission denied. Check that it is a file you may read and write.");
     });
 }
 
@@ -383,7 +511,10 @@ TEST_F(SettingsStoreTest, ALockHeldTooLongMakesTheWriteFailAndTheNextOneSucceed)
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(temp.Path().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }), "Failed to set data for 'mainTop'");
+    EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }),
+              "Failed to set data for 'mainTop'\r\nThe settings file " + temp.Path() +
+                  " is locked by another program for more than 5 seconds. Close the other program (another Cindral, "
+                  "perhaps) and try again.");
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     store.WriteInteger(S::Position, "mainTop", 2);
