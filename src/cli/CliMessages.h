@@ -3,6 +3,7 @@
 // are shown as they come). Nothing here ever holds a key or a password.
 #include "ProgramVersion.h"
 
+#include <cstddef>
 #include <string>
 
 namespace CliMessages {
@@ -29,9 +30,20 @@ inline constexpr const char* kSecretOnCommandLine =
     "Keys and passwords are never taken from the command line (they would show in the process list); "
     "use --key-file, --nickname or the prompt.";
 
-inline std::string CannotReadSecretFile(const std::string& path)
+inline std::string CannotReadSecretFile(const std::string& path, const std::string& reason)
 {
-    return "Couldn't read the file " + path + "!";
+    return "Couldn't read the file " + path + "! " + reason + ".";
+}
+// what: "key" or "password".
+inline std::string SecretFileTooLong(const std::string& what, const std::string& path, std::size_t longest)
+{
+    return "The " + what + " file " + path + " holds more than " + std::to_string(longest) + " bytes, but a " + what
+        + " may be at most " + std::to_string(longest) + " bytes long; nothing was done.";
+}
+inline std::string TypedSecretTooLong(const std::string& what, std::size_t length, std::size_t longest)
+{
+    return "The " + what + " typed is " + std::to_string(length) + " bytes long, but a " + what + " may be at most "
+        + std::to_string(longest) + " bytes long; nothing was done.";
 }
 inline std::string CharacterWithoutByte(const std::string& what, const std::string& character)
 {
@@ -66,6 +78,19 @@ inline std::string MalformedSetFile(const std::string& path)
 {
     return "The file " + path + " does not hold a set text of 256 characters '0' and '1'.";
 }
+// position counts from 1.
+inline std::string SetFileBadCharacter(const std::string& path, std::size_t position)
+{
+    return MalformedSetFile(path) + " Character " + std::to_string(position) + " is neither '0' nor '1'.";
+}
+inline std::string SetFileTooShort(const std::string& path, std::size_t length)
+{
+    return MalformedSetFile(path) + " It holds only " + std::to_string(length) + " characters.";
+}
+inline std::string SetFileTooLong(const std::string& path)
+{
+    return MalformedSetFile(path) + " Character 257 is one too many.";
+}
 inline constexpr const char* kTextSetRule =
     "A text set must hold the bytes 165, 208, 222 and 254 and none of 0, 9, 10, 13 and 32.";
 
@@ -73,6 +98,14 @@ inline constexpr const char* kTextSetRule =
 inline std::string FilesFailed(int failed, int total)
 {
     return std::to_string(failed) + " of " + std::to_string(total) + " files failed and were left as they were:";
+}
+inline std::string Warning(const std::string& text) { return "Warning: " + text; }
+inline std::string Interrupted(const std::string& file) { return "Interrupted; " + file + " was left as it was."; }
+// The signal came when the run could no longer be stopped: that file is done.
+inline std::string InterruptedAfter(const std::string& file, bool moreFiles)
+{
+    return "Interrupted after " + file + " was done" +
+        (moreFiles ? "; the files after it were left as they were." : ".");
 }
 
 } // namespace CliMessages

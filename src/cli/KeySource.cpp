@@ -5,6 +5,7 @@
 #include "cli/RunFailure.h"
 #include "cli/SecretFile.h"
 #include "cli/TerminalPrompt.h"
+#include "engine/LongestKey.h"
 #include "keys/KeyStore.h"
 
 #include <algorithm>
@@ -15,7 +16,9 @@ std::string AskHidden(const char* prompt, const char* noTerminalMessage, const s
 {
     const auto typed = ReadHiddenLine(prompt);
     if (!typed) throw CliFailure(noTerminalMessage);
-    return EightBitFromUtf8(*typed, what);
+    std::string secret = EightBitFromUtf8(*typed, what);
+    if (secret.size() > kLongestKey) throw CliFailure(CliMessages::TypedSecretTooLong(what, secret.size(), kLongestKey));
+    return secret;
 }
 
 std::string PromptedKey(bool encrypt)
@@ -45,7 +48,7 @@ int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
 {
     if (keys.PasswordProtected()) {
         const std::string password = line.passwordFile
-            ? ReadSecretFile(*line.passwordFile)
+            ? ReadSecretFile(*line.passwordFile, "password")
             : AskHidden(CliMessages::kPasswordPrompt, CliMessages::kNoTerminalForPassword, "password");
         keys.SetEnteredPassword(KeyStore::PadPassword(password));
     }
@@ -56,7 +59,7 @@ std::string ObtainKey(const CommandLine& line, const TSettingsStore& settings, b
 {
     std::string key;
     if (line.keyFile) {
-        key = ReadSecretFile(*line.keyFile);
+        key = ReadSecretFile(*line.keyFile, "key");
     } else if (line.nickname) {
         // Nicknames are 8-bit texts like the ones the window shows.
         key = StoredKey(line, settings, EightBitFromUtf8(*line.nickname, "nickname"));

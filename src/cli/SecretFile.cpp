@@ -1,7 +1,10 @@
 #include "cli/SecretFile.h"
 
 #include "cli/CliMessages.h"
+#include "cli/RunFailure.h"
 #include "engine/EngineErrors.h"
+#include "engine/LongestKey.h"
+#include "engine/SystemErrorText.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,25 +30,29 @@ private:
 
 } // namespace
 
-std::string ReadSecretFile(const std::string& path)
+std::string ReadSecretFile(const std::string& path, const std::string& what)
 {
     ReadOnlyFile file(path);
-    if (file.Fd() < 0) throw Viginere_Errors(CliMessages::CannotReadSecretFile(path));
+    if (file.Fd() < 0) throw Viginere_Errors(CliMessages::CannotReadSecretFile(path, SystemErrorText(errno)));
+    // The longest key and a CR LF after it, and one byte more to tell that
+    // there is more.
+    const std::size_t enough = kLongestKey + 3;
     std::string secret;
     char buffer[4096];
-    for (;;) {
+    while (secret.size() < enough) {
         const ssize_t n = read(file.Fd(), buffer, sizeof buffer);
         if (n > 0) {
             secret.append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            throw Viginere_Errors(CliMessages::CannotReadSecretFile(path));
+            throw Viginere_Errors(CliMessages::CannotReadSecretFile(path, SystemErrorText(errno)));
         }
     }
     if (!secret.empty() && secret.back() == '\n') {
         secret.pop_back();
         if (!secret.empty() && secret.back() == '\r') secret.pop_back();
     }
+    if (secret.size() > kLongestKey) throw CliFailure(CliMessages::SecretFileTooLong(what, path, kLongestKey));
     return secret;
 }

@@ -4,5 +4,7 @@
 
 // The bytes of the file at path, taken as they are, except that one line break
 // (LF or CR LF) at the end is dropped. Throws Viginere_Errors naming the path
-// (never the contents) when the file cannot be read.
-std::string ReadSecretFile(const std::string& path);
+// (never the contents) when the file cannot be read, and CliFailure when it
+// holds more than a key may (what names it in the message: "key",
+// "password"); a larger file is never read whole.
+std::string ReadSecretFile(const std::string& path, const std::string& what);

@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -24,13 +23,32 @@ bool ObeysTextSetRule(const TCharacterSet& set)
     return true;
 }
 
+constexpr std::size_t kSetTextLength = 256;
+
+// Exactly 256 characters '0' and '1', and at most one line break (LF or CR
+// LF) after them: anything else is a mistake the user should hear about
+// rather than a set guessed from it.
+void CheckSetText(const std::string& path, std::string text)
+{
+    if (text.ends_with("\r\n")) text.resize(text.size() - 2);
+    else if (text.ends_with('\n')) text.pop_back();
+    const std::size_t bad = text.find_first_not_of("01");
+    if (bad != std::string::npos && bad < kSetTextLength) throw CliFailure(CliMessages::SetFileBadCharacter(path, bad + 1));
+    if (text.size() < kSetTextLength) throw CliFailure(CliMessages::SetFileTooShort(path, text.size()));
+    if (text.size() > kSetTextLength) throw CliFailure(CliMessages::SetFileTooLong(path));
+}
+
 TCharacterSet SetFromFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    std::string setText((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // A set text and a line break; reading one character more tells a longer file.
+    std::string setText(kSetTextLength + 3, '\0');
+    file.read(setText.data(), static_cast<std::streamsize>(setText.size()));
     if (!file.is_open() || file.bad()) throw CliFailure(CliMessages::MalformedSetFile(path));
+    setText.resize(static_cast<std::size_t>(file.gcount()));
+    CheckSetText(path, setText);
     try {
-        return SetTextToFlags(setText);
+        return SetTextToFlags(setText.substr(0, kSetTextLength));
     } catch (const MalformedSetError&) {
         throw CliFailure(CliMessages::MalformedSetFile(path));
     }

@@ -69,7 +69,7 @@ TEST_F(CliTest, KeyMustComeFromSomewhereAndMustNotBeEmpty)
 
     const CliResult missing = Cli({"encrypt", "--text", "--key-file", Path("nowhere")}, "text");
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "Couldn't read the file " + Path("nowhere") + "!\n");
+    EXPECT_EQ(missing.err, "Couldn't read the file " + Path("nowhere") + "! No such file or directory.\n");
 }
 
 TEST_F(CliTest, HelpExplainsEveryOption)

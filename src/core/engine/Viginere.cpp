@@ -281,6 +281,9 @@ void Viginere::Finish()
         ~ReleaseOnExit() { state.ReleaseFiles(); }
     } release{s};
 
+    // A request to stop that came after the last block still stops the run:
+    // nothing has replaced the output yet.
+    if (s.cancel && s.cancel->Requested()) throw Viginere_Cancelled();
     TemporaryFile& finishedFile = s.second ? *s.second : *s.first;
     s.CheckNothingChanged();
     if (IsReadOnly(s.target)) throw Viginere_Errors(EngineMessages::OutputNotWritable(s.p.output));
