@@ -4,6 +4,8 @@
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -85,4 +87,60 @@ TEST_F(CliTest, FailedFileRunLeavesTheOutputAsItWas)
     EXPECT_EQ(result.err, "You have not permission to write over the output file " + Path("out.bin") + "!\n");
     EXPECT_EQ(ReadFile(Path("out.bin")), "precious");
     EXPECT_EQ(FolderEntries(scratch_.Path()), (std::vector<std::string>{"key.txt", "out.bin", "plain.bin"}));
+}
+
+TEST_F(CliTest, FoldersAreRefusedBeforeTheRunAndNothingIsCreated)
+{
+    fs::create_directory(Path("folder"));
+    WriteFile(Path("plain.bin"), "some plain bytes");
+    struct Case
+    {
+        std::vector<std::string> files;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{Path("folder"), "-o", Path("out.bin")}, "The input file " + Path("folder") + " is a folder, not a file!\n"},
+        {{Path("plain.bin"), "-o", Path("folder")}, "The output file " + Path("folder") + " is a folder, not a file!\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"encrypt", "--key-file", keyFile_};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const CliResult result = Cli(arguments);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(FolderEntries(scratch_.Path()), (std::vector<std::string>{"folder", "key.txt", "plain.bin"}));
+        EXPECT_TRUE(fs::is_empty(Path("folder")));
+    }
+}
+
+TEST_F(CliTest, AFileWithOtherNamesIsEncryptedInPlaceWithAWarning)
+{
+    WriteFile(Path("plain.bin"), "some plain bytes");
+    fs::create_hard_link(Path("plain.bin"), Path("other name.bin"));
+    const CliResult result = Cli({"encrypt", "--key-file", keyFile_, "--in-place", Path("plain.bin")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "Warning: " + Path("plain.bin") +
+                              " has 1 other name (hard link), which still shows the old contents.\n");
+    EXPECT_NE(ReadFile(Path("plain.bin")), "some plain bytes");
+    EXPECT_EQ(ReadFile(Path("other name.bin")), "some plain bytes");
+}
+
+TEST_F(CliTest, AFileOfAnotherUserKeepsItsOwnerGroupAndPermissions)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+    constexpr uid_t kNobody = 65534;
+    WriteFile(Path("theirs.bin"), RandomBytes(5000, 9));
+    ASSERT_EQ(chown(Path("theirs.bin").c_str(), kNobody, kNobody), 0);
+    fs::permissions(Path("theirs.bin"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (const char* command : {"encrypt", "decrypt"}) {
+        const CliResult result = Cli({command, "--key-file", keyFile_, "--in-place", Path("theirs.bin")});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        struct stat info {};
+        ASSERT_EQ(stat(Path("theirs.bin").c_str(), &info), 0);
+        EXPECT_EQ(info.st_uid, kNobody);
+        EXPECT_EQ(info.st_gid, kNobody);
+        EXPECT_EQ(info.st_mode & 07777, 0640u);
+    }
+    EXPECT_EQ(ReadFile(Path("theirs.bin")), RandomBytes(5000, 9));
 }

@@ -1,6 +1,7 @@
 // The command line on the stored settings: nicknames, the password, stored sets.
 #include "CliFixture.h"
 
+#include "charsets/ActiveSetTable.h"
 #include "charsets/CharacterSetFamilies.h"
 #include "charsets/Windows1252.h"
 #include "keys/KeyStore.h"
@@ -97,4 +98,59 @@ TEST_F(CliTest, StoredSetNameFileAndTheChosenSetDecideWhatChanges)
     EXPECT_EQ(malformed.status, 1);
     EXPECT_NE(malformed.err.find("'Digits'"), std::string::npos) << malformed.err;
     EXPECT_EQ(malformed.out, "");
+}
+
+TEST_F(CliTest, ASetFileMustHoldExactly256ZerosAndOnes)
+{
+    const std::string set = FlagsToSetText(BuiltInDefault(sfText));
+    const std::string wrong = "The file " + Path("set.txt") + " does not hold a set text of 256 characters '0' and '1'.";
+    std::string two = set;
+    two[9] = '2';
+    struct Case
+    {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        {set, ""},
+        {set + "\n", ""},
+        {set + "\r\n", ""},
+        {set.substr(0, 255), wrong + " It holds only 255 characters.\n"},
+        {set + "1", wrong + " Character 257 is one too many.\n"},
+        {set + "\n\n", wrong + " Character 257 is one too many.\n"},
+        {two, wrong + " Character 10 is neither '0' nor '1'.\n"},
+        {" " + set, wrong + " Character 1 is neither '0' nor '1'.\n"},
+    };
+    const std::string expected = Cli({"encrypt", "--text", "--key-file", keyFile_, "--set", "default"}, kPlain).out;
+    for (const Case& c : cases) {
+        WriteFile(Path("set.txt"), c.text);
+        const CliResult result = Cli({"encrypt", "--text", "--key-file", keyFile_, "--set", Path("set.txt")}, kPlain);
+        EXPECT_EQ(result.err, c.error);
+        EXPECT_EQ(result.status, c.error.empty() ? 0 : 1);
+        EXPECT_EQ(result.out, c.error.empty() ? expected : "");
+    }
+}
+
+TEST_F(CliStoredKeysTest, ADamagedSettingsFileIsNamedWithTheCauseAndNothingRuns)
+{
+    StorePairs("");
+    TSettingsStore(SettingsPath()).WriteInteger(TSettingsStore::Keys, "nrKeys", 5000000);
+    const std::string damaged = "Failed to get data for 'nrKeys'\nThe settings file " + SettingsPath() +
+                                " is damaged: 'nrKeys' counts 5000000 entries, but only 6 values are stored under "
+                                "Keys. Restore it from a backup, or move it away so that Cindral starts with new "
+                                "settings (the stored keys are then lost).\n";
+    const CliResult keys = Cli({"keys"});
+    EXPECT_EQ(keys.status, 1);
+    EXPECT_EQ(keys.err, damaged);
+    const CliResult nickname = Cli({"encrypt", "--text", "--nickname", "alpha"}, kPlain);
+    EXPECT_EQ(nickname.status, 1);
+    EXPECT_EQ(nickname.err, damaged);
+    EXPECT_EQ(nickname.out, "");
+
+    WriteFile(SettingsPath(), "no settings in here");
+    const CliResult foreign = Cli({"keys"});
+    EXPECT_EQ(foreign.status, 1);
+    EXPECT_EQ(foreign.err, "Failed to get data for 'Password'\nThe settings file " + SettingsPath() +
+                               " is damaged: its contents are not a settings database (file is not a database). "
+                               "Restore it from a backup, or move it away so that Cindral starts with new settings "
+                               "(the stored keys are then lost).\n");
 }

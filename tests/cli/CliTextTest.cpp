@@ -126,3 +126,26 @@ TEST_F(CliTest, TextThatCannotBeEncryptedIsRefusedWithItsReason)
         EXPECT_EQ(result.err, c.message);
     }
 }
+
+TEST_F(CliTest, AKeyOrPasswordFileLongerThanAStoredKeyIsRefusedBeforeAnyWork)
+{
+    const std::string plain = "attack at dawn\n";
+    const std::string longest(16383, 'k');
+    for (const std::string ending : {"", "\r\n"}) {
+        WriteFile(keyFile_, longest + ending);
+        const CliResult result = Cli({"encrypt", "--text", "--key-file", keyFile_}, plain);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, WindowCipherText(plain, longest, 0, 25, true));
+    }
+    const std::string refused = "The key file " + keyFile_ +
+                                " holds more than 16383 bytes, but a key may be at most 16383 bytes long; nothing was "
+                                "done.\n";
+    WriteFile(keyFile_, longest + "k");
+    EXPECT_EQ(Cli({"encrypt", "--text", "--key-file", keyFile_}, plain).err, refused);
+    // A huge file is refused without being read whole.
+    ASSERT_EQ(truncate(keyFile_.c_str(), 100 << 20), 0);
+    const CliResult huge = Cli({"encrypt", "--text", "--key-file", keyFile_}, plain);
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_EQ(huge.err, refused);
+    EXPECT_EQ(huge.out, "");
+}
