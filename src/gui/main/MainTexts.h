@@ -4,6 +4,8 @@
 
 #include "ProgramVersion.h"
 
+#include <QString>
+
 namespace MainTexts {
 
 inline constexpr const char* ProgramName = "Cindral";
@@ -43,6 +45,13 @@ inline constexpr const char* ReadyToEncryptFile = "Ready to encrypt (lock) the f
 inline constexpr const char* ReadyToDecryptFile = "Ready to decrypt (unlock) the file.";
 inline constexpr const char* OutputExists =
     " NB! The output file already exist and will be written over, if not changed first.";
+// Replacing a file gives only this name the new contents.
+inline QString OutputHasOtherNames(int others)
+{
+    return QString(" NB! It has %1 other name%2 (hard link%2), which will still show the old contents.")
+        .arg(others)
+        .arg(others == 1 ? "" : "s");
+}
 inline constexpr const char* ReadyToEncryptFiles = "Ready to encrypt (lock) the files.";
 inline constexpr const char* ReadyToDecryptFiles = "Ready to decrypt (unlock) the files.";
 inline constexpr const char* InputsOverwritten = " NB! The input files will be written over by the the output files!";

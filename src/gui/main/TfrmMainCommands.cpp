@@ -3,6 +3,7 @@
 #include "main/TfrmMain.h"
 
 #include "engine/CipherTextLayout.h"
+#include "engine/FileChecks.h"
 #include "engine/Viginere.h"
 #include "options/StoredCipherOptions.h"
 #include "main/BatchReport.h"
@@ -292,6 +293,9 @@ TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, QString* f
             // failure of the run like any other.
             engine.Finish();
             outcome = RunOutcome::Done;
+            // What the user should know although the run succeeded (an owner
+            // that could not be kept, other names showing the old contents).
+            for (const std::string& warning : engine.Warnings()) ShowWarning(MessageText(warning));
         } catch (const Viginere_Cancelled&) {
             // Input and output are as they were; the caller says so.
             outcome = RunOutcome::Cancelled;
@@ -519,7 +523,11 @@ void TfrmMain::ShowFileCheckStatus(TCommandSide side)
     }
     SetCommandState(side, true);
     QString status = direction == 1 ? ReadyToEncryptFile : ReadyToDecryptFile;
-    if (outputState == 1) status += OutputExists;
+    if (outputState == 1) {
+        status += OutputExists;
+        const QLineEdit* output = direction == 1 ? txtCryptFile : txtOrigFile;
+        if (const int others = OtherNamesOf(PathBytes(output->text()))) status += OutputHasOtherNames(others);
+    }
     ShowStatus(status);
 }
 

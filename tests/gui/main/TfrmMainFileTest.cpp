@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <unistd.h>
+
 TEST_F(MainWindowFiles, SingleFileEncryptsToANewNameAndDecryptsBack)
 {
     const QString plain = FilePath("letter.doc");
@@ -75,6 +77,9 @@ TEST_F(MainWindowFiles, EditedFileNamesAreCheckedOnEveryChange)
     const std::unique_ptr<const QString, void (*)(const QString*)> unlock(&locked, [](const QString* path) {
         QFile::setPermissions(*path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
+    const QString linked = FilePath("linked.txt");
+    Write(linked, "old");
+    ASSERT_EQ(::link(linked.toLocal8Bit().constData(), FilePath("other name.txt").toLocal8Bit().constData()), 0);
 
     Start();
     // Without a chosen file the names change nothing.
@@ -107,6 +112,8 @@ TEST_F(MainWindowFiles, EditedFileNamesAreCheckedOnEveryChange)
         {"txtCryptFile", locked + "/new.txt", "You have not write permission to the output folder " + locked + "!", false},
         {"txtCryptFile", locked + "/kept.txt", "You have not write permission to the output folder " + locked + "!", false},
         {"txtCryptFile", subfolder + "/new.txt", ready, true},
+        {"txtCryptFile", linked, ready + " NB! The output file already exist and will be written over, if not changed first."
+                                         " NB! It has 1 other name (hard link), which will still show the old contents.", true},
     };
     for (const Case& c : cases) {
         Retype(Edit(c.edit), c.text);

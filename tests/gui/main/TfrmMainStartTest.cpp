@@ -289,7 +289,12 @@ TEST_F(MainWindowFixture, ASettingsFailureIsShownAndTheProgramGoesOn)
         file.write("this is no settings file\n");
     }
     Item("mnuMainFileQuit")->trigger();
-    EXPECT_EQ(prompts.Texts("warning"), QStringList{"Failed to set data for 'mainTop'"});
+    // The first line, then the file, the cause and what the user can do.
+    EXPECT_EQ(prompts.Texts("warning"),
+              QStringList{QString::fromStdString(
+                  "Failed to set data for 'mainTop'\nThe settings file " + settingsPath +
+                  " is damaged: its contents are not a settings database (file is not a database). Restore it from a "
+                  "backup, or move it away so that Cindral starts with new settings (the stored keys are then lost).")});
     EXPECT_EQ(prompts.quitCount, 0);
 
     // Once the store works again, Quit does its job.
