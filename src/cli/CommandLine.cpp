@@ -229,7 +229,8 @@ Where the data goes:
 
 The key (never on the command line):
   --key-file F          the key is the bytes of F, taken as they are, except that
-                        one line break (LF or CR LF) at its end is dropped
+                        one line break (LF or CR LF) at its end is dropped;
+                        a key is at most 16383 bytes, however it is given
   --nickname NAME       the key stored under NAME (see 'keys')
                         Without either, the key is asked for on the terminal
                         without echo (twice when encrypting) and its characters
@@ -247,15 +248,18 @@ set; files Some, 10 %, static, every byte):
   --static, --dynamic   one permutation for every block, or a new one per block
   --set default|all|F|NAME
                         the character set: the built-in default of the mode,
-                        all 256 bytes, a file F holding 256 characters '0' and
-                        '1' (byte 0 first), or the name of a stored set of the
-                        mode's family. A text set must hold the bytes 165, 208,
-                        222 and 254 and none of 0, 9, 10, 13 and 32.
+                        all 256 bytes, a file F holding exactly 256 characters
+                        '0' and '1' (byte 0 first; one line break may follow),
+                        or the name of a stored set of the mode's family. A
+                        text set must hold the bytes 165, 208, 222 and 254 and
+                        none of 0, 9, 10, 13 and 32.
   --settings F          use the settings file F (also: CINDRAL_SETTINGS)
   -h, --help            show this text
   --version             show the program's name and version
 
-Exit status: 0 done, 1 a run failed (the message says why), 2 usage error.
+Exit status: 0 done, 1 a run failed (the message says why), 2 usage error,
+130, 143 or 129 interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP: the file
+being run was left as it was and the files after it were not started.
 On a terminal, file runs show their progress on standard error.
 )";
 }
