@@ -42,6 +42,11 @@ inline std::string OutputIsFolder(const std::string& path)
     return "The output file " + path + " is a folder, not a file!";
 }
 
+inline std::string OutputNotRegular(const std::string& path)
+{
+    return "The output file " + path + " is not a regular file (a device or a pipe, perhaps)!";
+}
+
 inline std::string OutputNotWritable(const std::string& path)
 {
     return "You have not permission to write over the output file " + path + "!";

@@ -61,8 +61,11 @@ void CheckFiles(const std::string& input, const std::string& output)
     if (::stat(input.c_str(), &info) != 0) throw Viginere_Errors(EngineMessages::InputMissing(input));
     if (S_ISDIR(info.st_mode)) throw Viginere_Errors(EngineMessages::InputIsFolder(input));
     if (::access(input.c_str(), R_OK) != 0) throw Viginere_Errors(EngineMessages::InputNotReadable(input));
-    if (::stat(output.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw Viginere_Errors(EngineMessages::OutputIsFolder(output));
+    if (::stat(output.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) throw Viginere_Errors(EngineMessages::OutputIsFolder(output));
+        // A device or a pipe would be replaced by a plain file of that name.
+        if (!S_ISREG(info.st_mode)) throw Viginere_Errors(EngineMessages::OutputNotRegular(output));
+    }
     if (IsReadOnly(output)) throw Viginere_Errors(EngineMessages::OutputNotWritable(output));
 }
 

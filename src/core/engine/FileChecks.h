@@ -31,7 +31,8 @@ std::optional<FileFacts> FactsOf(const std::string& path);
 std::optional<FileFacts> FactsOf(int descriptor);
 
 // Raises Viginere_Errors when the input does not exist, is a folder or cannot
-// be read, or when the output is a folder or exists and is read-only.
+// be read, or when the output exists and is a folder, is not a regular file or
+// is read-only.
 void CheckFiles(const std::string& input, const std::string& output);
 
 // Whether an existing path may not be written over: no owner-write bit, or the

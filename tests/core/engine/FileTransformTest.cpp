@@ -84,6 +84,8 @@ TEST_F(FileTransform, ChecksNameTheFileAndTouchNothing)
         {folder / "nothing", folder / "x", "The input file " + folder / "nothing" + " doesn't exist!"},
         {folder / "dir", folder / "x", "The input file " + folder / "dir" + " is a folder, not a file!"},
         {input, folder / "dir", "The output file " + folder / "dir" + " is a folder, not a file!"},
+        {input, folder / "pipe",
+         "The output file " + folder / "pipe" + " is not a regular file (a device or a pipe, perhaps)!"},
         {input, output, "You have not permission to write over the output file " + output + "!"},
         {folder / "pipe", folder / "x",
          "Couldn't read the input file " + folder / "pipe" + "! It is not a regular file."},
