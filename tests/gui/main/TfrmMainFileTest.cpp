@@ -251,6 +251,22 @@ TEST_F(MainWindowFiles, ABatchLeftWithOneFailedFileOffersItAsASingleFile)
     EXPECT_EQ(Edit("txtCryptFile")->text(), FilePath("h1.out"));
 }
 
+TEST_F(MainWindowFiles, ABatchFileWithOtherNamesIsEncryptedWithAWarningThatTheyKeepTheOldContents)
+{
+    const QStringList paths = {FilePath("a.bin"), FilePath("b.bin")};
+    for (const QString& path : paths) Write(path, Sample(3));
+    const QString otherName = FilePath("b copy.bin");
+    ASSERT_EQ(::link(paths[1].toLocal8Bit().constData(), otherName.toLocal8Bit().constData()), 0);
+    Start();
+    Browse("btnOrigBrowse", paths);
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "The files are encrypted (locked).");
+    EXPECT_EQ(prompts.Texts("warning"),
+              QStringList{paths[1] + " has 1 other name (hard link), which still shows the old contents."});
+    EXPECT_NE(Contents(paths[1]), Sample(3));
+    EXPECT_EQ(Contents(otherName), Sample(3));
+}
+
 TEST_F(MainWindowFiles, ABatchKeepsToItsFilesWhenAPaneIsTypedIntoMeanwhile)
 {
     QStringList paths;

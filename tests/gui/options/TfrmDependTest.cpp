@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -102,7 +103,11 @@ TEST_F(TfrmDependTest, UnreadableStoredLevelIsReportedOnceAndLeavesTheGroupUnche
     settings.Store().WriteString(TSettingsStore::Shift, "TextShift", "not a number");
     dialog.show();
     ASSERT_EQ(prompts.Texts("warning").size(), 1);
-    EXPECT_TRUE(prompts.Texts("warning").first().endsWith("'TextShift'"));
+    // The failure's first line, then its cause: the value is damage of the file.
+    const QStringList lines = prompts.Texts("warning").first().split(QRegularExpression("\r?\n"));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith("'TextShift'"));
+    EXPECT_TRUE(lines[1].contains("is damaged: 'TextShift' holds a text where a number belongs")) << lines[1].toStdString();
     EXPECT_EQ(CheckedIn("rbnText"), "");
 }
 
