@@ -7,16 +7,14 @@
 #include "engine/FileBlockStream.h"
 #include "engine/FileChecks.h"
 #include "engine/FileOperations.h"
-#include "engine/LockedFile.h"
+#include "engine/FileRunFiles.h"
 #include "engine/LongestKey.h"
 #include "engine/SetTables.h"
-#include "engine/SystemErrorText.h"
 #include "engine/TemporaryFile.h"
 #include "engine/TextBlockStream.h"
 #include "engine/TextPreparation.h"
 
 #include <algorithm>
-#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -65,14 +63,14 @@ struct Viginere::State : PassHost
         // pass writes a temporary file beside it. Only the last pass's file is
         // the result that goes to disk; level Full's first one is read back.
         const bool twoPasses = p.shift == 2;
+        const std::string folder = FolderOf(userFiles->Target());
         if (passNumber == 0) {
-            first.emplace(FolderOf(target),
-                          twoPasses ? TemporaryFile::Use::Intermediate : TemporaryFile::Use::Result, p.output,
-                          files);
-            fileStream.emplace(inputFile.Descriptor(), p.input, first->Descriptor(), p.output, size, !twoPasses,
-                               files);
+            first.emplace(folder, twoPasses ? TemporaryFile::Use::Intermediate : TemporaryFile::Use::Result,
+                          p.output, files);
+            fileStream.emplace(userFiles->InputDescriptor(), p.input, first->Descriptor(), p.output, size,
+                               !twoPasses, files);
         } else {
-            second.emplace(FolderOf(target), TemporaryFile::Use::Result, p.output, files);
+            second.emplace(folder, TemporaryFile::Use::Result, p.output, files);
             fileStream.emplace(first->Descriptor(), EngineMessages::IntermediateCopyOf(p.output),
                                second->Descriptor(), p.output, size, true, files);
         }
@@ -122,56 +120,13 @@ struct Viginere::State : PassHost
         if (!p.isFile) result = std::move(input);
     }
 
-    // Opens and locks the input and the file the output replaces, and
-    // remembers them as they are, so that a change by another program is seen.
-    void OpenFiles()
-    {
-        target = ReplacedFile(p.output);
-        inputFile = LockedFile::Open(p.input, O_RDONLY | O_NONBLOCK | O_NOCTTY, p.input, files, cancel);
-        if (!inputFile.IsOpen())
-            throw Viginere_Errors(EngineMessages::CannotReadInput(p.input, SystemErrorText(inputFile.OpenError())));
-        // Only a regular file has a size known in advance.
-        if (!inputFile.Facts().regular)
-            throw Viginere_Errors(EngineMessages::CannotReadInput(p.input, EngineMessages::kNotARegularFile));
-        size = inputFile.Facts().size;
-        ::posix_fadvise(inputFile.Descriptor(), 0, 0, POSIX_FADV_SEQUENTIAL);
-
-        const std::optional<FileFacts> existing = FactsOf(target);
-        if (!existing) return;
-        if (existing->SameFile(inputFile.Facts())) {
-            replaced = inputFile.Facts();
-            return;
-        }
-        // Opened only to hold the lock; a file that may be written but not read
-        // is opened for writing, which changes nothing either.
-        outputLock = LockedFile::Open(target, O_RDONLY | O_NONBLOCK | O_NOCTTY, p.output, files, cancel);
-        if (!outputLock.IsOpen())
-            outputLock = LockedFile::Open(target, O_WRONLY | O_NONBLOCK | O_NOCTTY, p.output, files, cancel);
-        replaced = outputLock.IsOpen() ? std::optional<FileFacts>(outputLock.Facts()) : FactsOf(target);
-    }
-
-    // Raises Viginere_Errors when another program changed the input or the
-    // output since the run began: replacing the output now would discard
-    // what it did.
-    void CheckNothingChanged() const
-    {
-        const std::optional<FileFacts> input = FactsOf(inputFile.Descriptor());
-        if (!input || !inputFile.Facts().Unchanged(*input))
-            throw Viginere_Errors(EngineMessages::InputChanged(p.input));
-        if (replaced && replaced->SameFile(inputFile.Facts())) return;
-        const std::optional<FileFacts> output = FactsOf(target);
-        const bool unchanged = replaced ? output && replaced->Unchanged(*output) : !output;
-        if (!unchanged) throw Viginere_Errors(EngineMessages::OutputChanged(p.output));
-    }
-
     void ReleaseFiles()
     {
         fileStream.reset();
         second.reset();
         first.reset();
         // The locks go last, once the output is in place or the run given up.
-        outputLock.Close();
-        inputFile.Close();
+        userFiles.reset();
     }
 
     CipherParameters p;
@@ -190,10 +145,7 @@ struct Viginere::State : PassHost
 
     TextBlockStream textStream{input, result};
 
-    std::string target;       // the file that the output replaces
-    LockedFile inputFile;
-    LockedFile outputLock;    // the file the output replaces, when it is not the input
-    std::optional<FileFacts> replaced;  // that file as the run found it, when there was one
+    std::optional<FileRunFiles> userFiles;
     std::vector<std::string> warnings;
     std::optional<TemporaryFile> first;
     std::optional<TemporaryFile> second;
@@ -232,7 +184,8 @@ std::string Viginere::Run(bool encrypt)
     bool dynamic;
     if (p.isFile) {
         CheckFiles(p.input, p.output);
-        s.OpenFiles();
+        s.userFiles.emplace(p.input, p.output, s.files, s.cancel);
+        s.size = s.userFiles->InputSize();
         percentage = p.filePercentage;
         dynamic = p.fileDynamic;
     } else {
@@ -251,7 +204,7 @@ std::string Viginere::Run(bool encrypt)
     if (s.size > 0) {
         s.RunPasses(encrypt, percentage, dynamic);
     } else if (p.isFile) {
-        s.first.emplace(FolderOf(s.target), TemporaryFile::Use::Result, p.output, s.files);  // the empty output
+        s.first.emplace(FolderOf(s.userFiles->Target()), TemporaryFile::Use::Result, p.output, s.files);  // the empty output
     }
 
     if (!p.isFile && !encrypt && p.display) {
@@ -285,12 +238,14 @@ void Viginere::Finish()
     // nothing has replaced the output yet.
     if (s.cancel && s.cancel->Requested()) throw Viginere_Cancelled();
     TemporaryFile& finishedFile = s.second ? *s.second : *s.first;
-    s.CheckNothingChanged();
-    if (IsReadOnly(s.target)) throw Viginere_Errors(EngineMessages::OutputNotWritable(s.p.output));
-    finishedFile.PutInPlace(s.target, s.replaced, s.warnings);
-    if (s.replaced && s.replaced->names > 1)
+    const FileRunFiles& userFiles = *s.userFiles;
+    userFiles.CheckNothingChanged();
+    if (IsReadOnly(userFiles.Target())) throw Viginere_Errors(EngineMessages::OutputNotWritable(s.p.output));
+    const std::optional<FileFacts>& replaced = userFiles.Replaced();
+    finishedFile.PutInPlace(userFiles.Target(), replaced, s.warnings);
+    if (replaced && replaced->names > 1)
         s.warnings.push_back(
-            EngineMessages::OtherNamesKeepOldContents(s.p.output, static_cast<int>(s.replaced->names - 1)));
+            EngineMessages::OtherNamesKeepOldContents(s.p.output, static_cast<int>(replaced->names - 1)));
 }
 
 const std::vector<std::string>& Viginere::Warnings() const { return state_->warnings; }
