@@ -130,6 +130,11 @@ status=0
 said=$("$cli" --version 2>&1) || status=$?
 [ $status -eq 0 ] && [ "$said" = "Cindral $version" ] \
     || fail "cindral-cli --version says '$said' with exit status $status, not 'Cindral $version'"
+# The window program answers --version before it looks for a display.
+status=0
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/cindral" --version 2>&1) || status=$?
+[ $status -eq 0 ] && [ "$said" = "Cindral $version" ] \
+    || fail "cindral --version says '$said' with exit status $status, not 'Cindral $version'"
 
 head -c 300000 /dev/urandom >plain.bin
 printf 'a key of the packaging test\n' >key.txt
