@@ -4,6 +4,7 @@
 #include "engine/CipherParameters.h"
 #include "engine/Ranrot.h"
 #include "engine/Viginere.h"
+#include "settings/SettingsLayout.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -98,7 +99,8 @@ bool KeyGenerator::Start(int setIndex, int keyLength)
     if (setIndex < 0) return false;
     // The stored set text itself, for the default set too: a key may come from
     // whatever the store holds for the set the user picked.
-    const std::string setText = settings_.ReadString(TSettingsStore::Ascii, "Text_" + std::to_string(setIndex), "");
+    const std::string setText = settings_.ReadString(TSettingsStore::Ascii, SettingsLayout::IndexedName(SettingsLayout::TextSetPrefix, setIndex),
+                                                       SettingsLayout::KeyGenSetTextDefault);
     std::vector<unsigned char> chars = KeySetMembers(setText);
     if (chars.empty()) return false;
 

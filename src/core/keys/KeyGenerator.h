@@ -12,6 +12,7 @@
 // when the engine fails), Stop and destruction.
 #include "charsets/ActiveSetTable.h"
 #include "engine/CipherParameters.h"
+#include "engine/LongestKey.h"
 #include "settings/TSettingsStore.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ class KeyGenerator
 {
 public:
     static constexpr int DefaultLength = 100;
-    static constexpr int MaxLength = 16383;
+    // The longest key the program takes anywhere.
+    static constexpr int MaxLength = static_cast<int>(kLongestKey);
     static constexpr int SecondLength = 800;
 
     // The text that seeds the pools' generator; at least 4 characters.

@@ -23,6 +23,11 @@ inline constexpr const char* mainTop = "mainTop";
 inline constexpr int mainTopDefault = 50;
 inline constexpr const char* mainLeft = "mainLeft";
 inline constexpr int mainLeftDefault = 100;
+// Where the client area lay inside the window's frame at the last Quit, so
+// that the next start can place the frame before the window manager draws it.
+inline constexpr const char* frameLeft = "frameLeft";
+inline constexpr const char* frameTop = "frameTop";
+inline constexpr int frameOffsetDefault = -1;   // not known yet
 inline constexpr const char* Path = "Path";
 // The default of Path: the process's current working directory at the
 // moment of the read.

@@ -9,6 +9,7 @@
 #include "keys/TfrmKeyGen.h"
 #include "main/BusyCursor.h"
 #include "main/UserPrompts.h"
+#include "settings/SettingsLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -367,7 +368,7 @@ void TfrmSecurity::OnActivate()
 {
     knownToFit_ = 0;
     RunGuarded(this, [this] {
-        SetPasswordBox(settings_.ReadBool(TSettingsStore::Keys, "Password", false));
+        SetPasswordBox(settings_.ReadBool(TSettingsStore::Keys, SettingsLayout::Password, SettingsLayout::PasswordDefault));
         quietSelection = false;
         RefreshList();
         SelectRow(storedKeyIndex);

@@ -17,6 +17,7 @@
 #include "main/TfrmAbout.h"
 #include "main/UserPrompts.h"
 #include "main/WindowPosition.h"
+#include "settings/SettingsLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -390,10 +391,7 @@ void TfrmMain::FormCreate()
     windowTop = restoredPosition_.frame.y();
     windowLeft = restoredPosition_.frame.x();
 
-    textPercentage = settings.ReadInteger(TSettingsStore::Permutation, "TextPercentage", 25);
-    filePercentage = settings.ReadInteger(TSettingsStore::Permutation, "FilePercentage", 10);
-    textDynamic = settings.ReadBool(TSettingsStore::Permutation, "TextDynamic", true);
-    fileDynamic = settings.ReadBool(TSettingsStore::Permutation, "FileDynamic", false);
+    ReadPermutationSettings();
 
     EnsureDefaultSets(settings);
     for (const std::string& message : LoadActiveSets(settings)) setLoadMessages_.push_back(MessageText(message));
@@ -450,22 +448,38 @@ void TfrmMain::OpenFiles(const QStringList& paths)
     Guarded([&] { ChooseGivenFiles(true, paths); });
 }
 
+void TfrmMain::ReadPermutationSettings()
+{
+    textPercentage = settings.ReadInteger(TSettingsStore::Permutation, SettingsLayout::TextPercentage,
+                                          SettingsLayout::TextPercentageDefault);
+    filePercentage = settings.ReadInteger(TSettingsStore::Permutation, SettingsLayout::FilePercentage,
+                                          SettingsLayout::FilePercentageDefault);
+    textDynamic = settings.ReadBool(TSettingsStore::Permutation, SettingsLayout::TextDynamic,
+                                    SettingsLayout::TextDynamicDefault);
+    fileDynamic = settings.ReadBool(TSettingsStore::Permutation, SettingsLayout::FileDynamic,
+                                    SettingsLayout::FileDynamicDefault);
+}
+
 void TfrmMain::ShowOptionsNotice(bool welcome)
 {
     optionsNotice.clear();
-    const int textShift = settings.ReadInteger(TSettingsStore::Shift, "TextShift", 0);
-    const int fileShift = settings.ReadInteger(TSettingsStore::Shift, "FileShift", 1);
-    if (textShift != 0 || fileShift != 1) optionsNotice += DiffusionName;
+    const int textShift =
+        settings.ReadInteger(TSettingsStore::Shift, SettingsLayout::TextShift, SettingsLayout::TextShiftDefault);
+    const int fileShift =
+        settings.ReadInteger(TSettingsStore::Shift, SettingsLayout::FileShift, SettingsLayout::FileShiftDefault);
+    if (textShift != SettingsLayout::TextShiftDefault || fileShift != SettingsLayout::FileShiftDefault)
+        optionsNotice += DiffusionName;
 
-    textPercentage = settings.ReadInteger(TSettingsStore::Permutation, "TextPercentage", 25);
-    filePercentage = settings.ReadInteger(TSettingsStore::Permutation, "FilePercentage", 10);
-    textDynamic = settings.ReadBool(TSettingsStore::Permutation, "TextDynamic", true);
-    fileDynamic = settings.ReadBool(TSettingsStore::Permutation, "FileDynamic", false);
-    if (textPercentage != 25 || filePercentage != 10 || !textDynamic || fileDynamic)
+    ReadPermutationSettings();
+    if (textPercentage != SettingsLayout::TextPercentageDefault ||
+        filePercentage != SettingsLayout::FilePercentageDefault || textDynamic != SettingsLayout::TextDynamicDefault ||
+        fileDynamic != SettingsLayout::FileDynamicDefault)
         optionsNotice += PermutationsName;
 
-    const long long setIndexes = static_cast<long long>(settings.ReadInteger(TSettingsStore::Ascii, "TextIndex", 0))
-                                 + settings.ReadInteger(TSettingsStore::Ascii, "FileIndex", 0);
+    const long long setIndexes =
+        static_cast<long long>(
+            settings.ReadInteger(TSettingsStore::Ascii, SettingsLayout::TextIndex, SettingsLayout::SetIndexDefault)) +
+        settings.ReadInteger(TSettingsStore::Ascii, SettingsLayout::FileIndex, SettingsLayout::SetIndexDefault);
     if (setIndexes > 0) optionsNotice += CharacterSetsName;
 
     if (!optionsNotice.isEmpty())

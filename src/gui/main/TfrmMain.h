@@ -72,6 +72,8 @@ public:
     void ShowStatus(const char* text);
     QString StatusText() const;
     void ShowWarning(const QString& text);
+    // The four permutation settings, read afresh from the store.
+    void ReadPermutationSettings();
     void ShowOptionsNotice(bool welcome);
     void SetCutCopyEnabled(bool enabled);
     void SetPasteEnabled(bool enabled);

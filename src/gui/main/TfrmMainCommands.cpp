@@ -13,6 +13,7 @@
 #include "main/MainTexts.h"
 #include "main/PaneText.h"
 #include "main/UserPrompts.h"
+#include "settings/SettingsLayout.h"
 
 #include <QAction>
 #include <QDir>
@@ -381,7 +382,7 @@ void TfrmMain::BrowseForFiles(bool encrypt)
     QLineEdit* inputEdit = encrypt ? txtOrigFile : txtCryptFile;
     const TCommandSide side = encrypt ? csEncrypt : csDecrypt;
 
-    const QString path = PathText(settings.ReadString(TSettingsStore::Position, "Path", PathBytes(QDir::currentPath())));
+    const QString path = PathText(settings.ReadString(TSettingsStore::Position, SettingsLayout::Path, PathBytes(QDir::currentPath())));
     txtOrigFile->setEnabled(true);
     txtCryptFile->setEnabled(true);
 
@@ -413,7 +414,7 @@ void TfrmMain::TakeChosenFiles(bool encrypt, const QStringList& files, const QSt
     chosenFiles = files;
     direction = encrypt ? 1 : 2;
     // The folder of the chosen files, where the next dialog opens.
-    settings.WriteString(TSettingsStore::Position, "Path", PathBytes(folder));
+    settings.WriteString(TSettingsStore::Position, SettingsLayout::Path, PathBytes(folder));
     origFilePromptShown = false;
     cryptFilePromptShown = false;
     SetUpChoice(encrypt);

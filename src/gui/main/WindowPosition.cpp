@@ -1,6 +1,7 @@
 #include "main/WindowPosition.h"
 
 #include "settings/TSettingsStore.h"
+#include "settings/SettingsLayout.h"
 
 #include <QGuiApplication>
 #include <QRect>
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr int kDefaultTop = 50;
-constexpr int kDefaultLeft = 100;
+constexpr int kDefaultTop = SettingsLayout::mainTopDefault;
+constexpr int kDefaultLeft = SettingsLayout::mainLeftDefault;
 // A frame wider than this is no frame a window manager draws; such a value is
 // not taken from the store.
 constexpr int kWidestFrame = 200;
@@ -22,8 +23,8 @@ namespace WindowPosition {
 
 Restored Restore(QWidget& window, const TSettingsStore& settings)
 {
-    const int top = settings.ReadInteger(TSettingsStore::Position, "mainTop", kDefaultTop);
-    const int left = settings.ReadInteger(TSettingsStore::Position, "mainLeft", kDefaultLeft);
+    const int top = settings.ReadInteger(TSettingsStore::Position, SettingsLayout::mainTop, kDefaultTop);
+    const int left = settings.ReadInteger(TSettingsStore::Position, SettingsLayout::mainLeft, kDefaultLeft);
     QPoint frame(left, top);
     // A screen unplugged since, or a position from another desktop, would hide the window.
     if (!QGuiApplication::screenAt(frame)) {
@@ -31,8 +32,8 @@ Restored Restore(QWidget& window, const TSettingsStore& settings)
             frame = primary->availableGeometry().topLeft() + QPoint(kDefaultLeft, kDefaultTop);
     }
 
-    const int frameLeft = settings.ReadInteger(TSettingsStore::Position, "frameLeft", -1);
-    const int frameTop = settings.ReadInteger(TSettingsStore::Position, "frameTop", -1);
+    const int frameLeft = settings.ReadInteger(TSettingsStore::Position, SettingsLayout::frameLeft, SettingsLayout::frameOffsetDefault);
+    const int frameTop = settings.ReadInteger(TSettingsStore::Position, SettingsLayout::frameTop, SettingsLayout::frameOffsetDefault);
     const bool frameKnown = frameLeft >= 0 && frameLeft <= kWidestFrame && frameTop >= 0 && frameTop <= kWidestFrame;
     if (frameKnown)
         window.setGeometry(QRect(frame + QPoint(frameLeft, frameTop), window.size()));
@@ -55,10 +56,10 @@ QPoint Save(const QWidget& window, const TSettingsStore& settings)
 {
     const QPoint frame = window.pos();
     const QPoint client = window.geometry().topLeft();
-    settings.WriteInteger(TSettingsStore::Position, "mainTop", frame.y());
-    settings.WriteInteger(TSettingsStore::Position, "mainLeft", frame.x());
-    settings.WriteInteger(TSettingsStore::Position, "frameLeft", client.x() - frame.x());
-    settings.WriteInteger(TSettingsStore::Position, "frameTop", client.y() - frame.y());
+    settings.WriteInteger(TSettingsStore::Position, SettingsLayout::mainTop, frame.y());
+    settings.WriteInteger(TSettingsStore::Position, SettingsLayout::mainLeft, frame.x());
+    settings.WriteInteger(TSettingsStore::Position, SettingsLayout::frameLeft, client.x() - frame.x());
+    settings.WriteInteger(TSettingsStore::Position, SettingsLayout::frameTop, client.y() - frame.y());
     return frame;
 }
 
