@@ -2,13 +2,17 @@
 // openssl and cp, the generator's warm-up, and the peak memory of a cindral-cli
 // file run, printed side by side in one run with the ratios to the targets.
 //
-// Sizes: CINDRAL_BENCH_MIB (default 256) for the speed runs and
-// CINDRAL_BENCH_PEAK_MIB (default 1024) for the peak-memory run. The files lie
-// in a fresh folder under /tmp that is removed at the end.
+// Sizes: CINDRAL_BENCH_MIB (default 256) for the speed runs,
+// CINDRAL_BENCH_PEAK_MIB (default 1024) for the peak-memory run and
+// CINDRAL_BENCH_TEXT_MB (default 10, in millions of bytes) for the text runs.
+// CINDRAL_BENCH_MEMORY_ONLY=1 leaves out everything that touches the disk (the
+// peak-memory run, the file runs and the whole programs). The files lie in a
+// fresh folder under /tmp that is removed at the end.
 #include "charsets/ActiveSetTable.h"
 #include "engine/CipherPasses.h"
 #include "engine/Ranrot.h"
 #include "engine/SetTables.h"
+#include "engine/TextPreparation.h"
 #include "engine/Viginere.h"
 
 #include <algorithm>
@@ -98,6 +102,32 @@ std::vector<std::uint8_t> RandomBytes(std::size_t size)
         std::memcpy(&bytes[i], &word, 8);
     }
     return bytes;
+}
+
+// A text as a user would type it: words of letters with some capitals, digits,
+// punctuation and accented letters, blanks, and lines of up to 72 characters
+// ending in CR LF. No reserved byte occurs, so the text can be prepared.
+std::string TypedText(std::size_t size)
+{
+    static const char* const kWords[] = {"the", "cipher", "keeps", "every", "byte", "of", "a", "text", "within",
+                                         "its", "set,", "and", "mail", "programs", "rewrap", "lines.", "Caf\xE9",
+                                         "na\xEFve", "1995", "(draft)", "K\xF6ln", "\"quoted\"", "so;", "on"};
+    std::mt19937 generator(1212);
+    std::string text;
+    text.reserve(size + 80);
+    std::size_t lineStart = 0;
+    while (text.size() < size) {
+        const char* word = kWords[generator() % std::size(kWords)];
+        if (text.size() - lineStart + std::strlen(word) > 72) {
+            text += "\r\n";
+            lineStart = text.size();
+        } else if (text.size() > lineStart) {
+            text += ' ';
+        }
+        text += word;
+    }
+    text.resize(size);
+    return text;
 }
 
 // The algorithm's bare loop, written here on its own so the engine is measured
@@ -226,6 +256,9 @@ constexpr Options kOptionRows[] = {
 
 const std::string kKey(316, 'k');
 
+// What the main window uses for texts unless the user changed it.
+constexpr Options kDefaultTextOptions = {"None, 25 % dynamic (text default)", 0, 25, true};
+
 TCharacterSet AllBytes()
 {
     TCharacterSet set;
@@ -245,6 +278,20 @@ void EngineInMemory(const Options& options, const SetTables& sets, const std::ve
         run.Use(a.data(), b.data());
         passes.Reverse(run);
     }
+}
+
+// A text run as the main window starts it: prepared, encrypted with the text
+// options and the active text set.
+std::string EngineOnText(const Options& options, const std::string& text)
+{
+    CipherParameters parameters;
+    parameters.key = kKey;
+    parameters.input = text;
+    parameters.display = true;
+    parameters.shift = options.shift;
+    parameters.textPercentage = options.percentage;
+    parameters.textDynamic = options.dynamic;
+    return RunCipher(parameters, true);
 }
 
 void EngineOnFile(const Options& options, const std::string& input, const std::string& output)
@@ -410,6 +457,9 @@ int main()
     const std::size_t peakMib = MiBFromEnvironment("CINDRAL_BENCH_PEAK_MIB", 1024);
     const std::size_t size = mib << 20;
     const double bytes = static_cast<double>(size);
+    const std::size_t textSize = MiBFromEnvironment("CINDRAL_BENCH_TEXT_MB", 10) * 1000000;
+    const char* memoryOnlySetting = std::getenv("CINDRAL_BENCH_MEMORY_ONLY");
+    const bool memoryOnly = memoryOnlySetting && std::string(memoryOnlySetting) == "1";
 
     ScratchFolder scratch;
     if (!scratch.Ok()) {
@@ -429,14 +479,16 @@ int main()
                 mib, kKey.size(), LoadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
 
     // First, while this process is still small (see RunChild).
-    WriteLargeFile(input, peakMib);
-    const ChildRun peak = RunChild({CINDRAL_CLI_PATH, "encrypt", "--key-file", keyFile, input, "-o", output},
-                                   settingsPath);
-    fs::remove(input);
-    fs::remove(output);
-    if (peak.status != 0) {
-        std::fprintf(stderr, "The peak-memory run failed with status %d\n", peak.status);
-        return 1;
+    ChildRun peak;
+    if (!memoryOnly) {
+        WriteLargeFile(input, peakMib);
+        peak = RunChild({CINDRAL_CLI_PATH, "encrypt", "--key-file", keyFile, input, "-o", output}, settingsPath);
+        fs::remove(input);
+        fs::remove(output);
+        if (peak.status != 0) {
+            std::fprintf(stderr, "The peak-memory run failed with status %d\n", peak.status);
+            return 1;
+        }
     }
 
     const std::vector<std::uint8_t> plain = RandomBytes(size);
@@ -460,6 +512,49 @@ int main()
         memoryRatio[row] = cpuRatio(p);
         PrintRow(kOptionRows[row].name, p.engine, bytes, Ratio(memoryRatio[row], "bare") + BareBeside(p, bytes));
     }
+
+    // Texts are short next to the other runs, so each is measured more often,
+    // beside the bare loop over as many bytes.
+    const std::string text = TypedText(textSize);
+    const std::string prepared = PrepareForEncryption(text);
+    const double textBytes = static_cast<double>(text.size());
+    const std::vector<std::uint8_t> textPlain = RandomBytes(text.size());
+    std::vector<std::uint8_t> textOut(text.size());
+    const auto bareTextRun = [&] { bare.RunStretches(textPlain.data(), textOut.data(), textPlain.size()); };
+    const SetTables textSet(BuiltInDefault(sfText));
+    SetActiveFlags(sfText, BuiltInDefault(sfText));
+    PrintHeader("Texts with the default text options and set (CPU time, against the bare loop over as many bytes)");
+    const Paired textPasses = MeasureBesideBareLoop(5, bareTextRun, [&] {
+        MemoryRun run;
+        CipherPasses passes(kKey, textSet, static_cast<std::int64_t>(prepared.size()), kDefaultTextOptions.shift,
+                            kDefaultTextOptions.percentage, kDefaultTextOptions.dynamic);
+        run.Use(reinterpret_cast<const std::uint8_t*>(prepared.data()), textOut.data());
+        passes.Forward(run);
+    });
+    PrintRow(std::string("passes only: ") + kDefaultTextOptions.name, textPasses.engine, textBytes,
+             Ratio(cpuRatio(textPasses), "bare") + BareBeside(textPasses, textBytes));
+    const Paired textRun = MeasureBesideBareLoop(5, bareTextRun, [&] { EngineOnText(kDefaultTextOptions, text); });
+    PrintRow(std::string("text run, prepared: ") + kDefaultTextOptions.name, textRun.engine, textBytes,
+             Ratio(cpuRatio(textRun), "bare") + BareBeside(textRun, textBytes));
+
+    std::printf("\nGenerator warm-up (seeding, once per pass)\n");
+    for (const std::size_t length : {316u, 3000u, 16383u}) {
+        const std::string key(length, 'w');
+        const Timing time = Best(3, [&] { Ranrot generator(key); });
+        std::printf("  key of %5zu characters %10.2f ms wall %10.2f ms CPU\n", length, time.wall * 1e3, time.cpu * 1e3);
+    }
+
+    std::printf("\nTargets (load average now %.1f)\n", LoadAverage());
+    std::printf("  (engine against the bare loop by CPU time; whole programs by wall clock)\n");
+    std::printf("  None, 0 %%, all bytes >= 2.0 of the bare loop in memory:  %.2f  %s\n", memoryRatio[0],
+                Verdict(memoryRatio[0] >= 2.0));
+    std::printf("  default file options >= 2.0 of the bare loop in memory: %.2f  %s\n", memoryRatio[4],
+                Verdict(memoryRatio[4] >= 2.0));
+    std::printf("  Full >= 0.75 of half the bare loop in memory:           0 %%: %.2f; 10 %%: %.2f  %s\n",
+                2 * memoryRatio[2], 2 * memoryRatio[5], Verdict(2 * std::min(memoryRatio[2], memoryRatio[5]) >= 0.75));
+    std::printf("  default text options, text run: %.2f of the bare loop (compare with the figure before the change)\n",
+                cpuRatio(textRun));
+    if (memoryOnly) return 0;
 
     // The input is on disk and in the page cache before the first timed run,
     // so no run pays for writing it back.
@@ -509,26 +604,17 @@ int main()
     PrintRow("openssl enc -aes-256-ctr, then fsync", opensslSynced.time, bytes);
     PrintRow("cp", copy.time, bytes);
 
-    std::printf("\nGenerator warm-up (seeding, once per pass)\n");
-    for (const std::size_t length : {316u, 3000u, 16383u}) {
-        const std::string key(length, 'w');
-        const Timing time = Best(3, [&] { Ranrot generator(key); });
-        std::printf("  key of %5zu characters %10.2f ms wall %10.2f ms CPU\n", length, time.wall * 1e3, time.cpu * 1e3);
-    }
-
     std::printf("\nPeak memory of cindral-cli encrypting a %zu MiB file (the child's ru_maxrss, from wait4)\n", peakMib);
     std::printf("  %ld KiB (%.1f MiB); the run took %.2f s wall, %.2f s CPU\n", peak.peakKiB, peak.peakKiB / 1024.0,
                 peak.time.wall, peak.time.cpu);
 
-    std::printf("\nTargets (load average now %.1f)\n", LoadAverage());
-    std::printf("  (engine against the bare loop by CPU time; whole programs by wall clock)\n");
-    std::printf("  None, 0 %%, all bytes >= 0.85 of the bare loop:  memory %.2f, file %.2f  %s\n", memoryRatio[0],
-                fileRatio[0], Verdict(std::min(memoryRatio[0], fileRatio[0]) >= 0.85));
-    std::printf("  default file options >= 0.75 of the bare loop: memory %.2f, file %.2f  %s\n", memoryRatio[4],
-                fileRatio[4], Verdict(std::min(memoryRatio[4], fileRatio[4]) >= 0.75));
-    std::printf("  Full >= 0.75 of half the bare loop:            0 %%: memory %.2f, file %.2f; 10 %%: memory %.2f, file %.2f  %s\n",
-                2 * memoryRatio[2], 2 * fileRatio[2], 2 * memoryRatio[5], 2 * fileRatio[5],
-                Verdict(2 * std::min({memoryRatio[2], fileRatio[2], memoryRatio[5], fileRatio[5]}) >= 0.75));
+    std::printf("\nTargets of the file side (load average now %.1f)\n", LoadAverage());
+    std::printf("  None, 0 %%, all bytes >= 0.85 of the bare loop on a file:  %.2f  %s\n", fileRatio[0],
+                Verdict(fileRatio[0] >= 0.85));
+    std::printf("  default file options >= 0.75 of the bare loop on a file: %.2f  %s\n", fileRatio[4],
+                Verdict(fileRatio[4] >= 0.75));
+    std::printf("  Full >= 0.75 of half the bare loop on a file:            0 %%: %.2f; 10 %%: %.2f  %s\n",
+                2 * fileRatio[2], 2 * fileRatio[5], Verdict(2 * std::min(fileRatio[2], fileRatio[5]) >= 0.75));
     std::printf("  cindral-cli file to file >= openssl (wall):    %.2f (%.2f against openssl+fsync; CPU %.2f)  %s\n",
                 cliRatio, cliSyncedRatio, openssl.time.cpu / cli.time.cpu, Verdict(cliRatio >= 1));
     std::printf("  peak memory < 16 MiB for a %zu MiB file:      %.1f MiB  %s\n", peakMib, peak.peakKiB / 1024.0,
