@@ -1,5 +1,16 @@
 #include "engine/BlockTransform.h"
 
+#include "engine/BlockChecksum.h"
+
+#include <algorithm>
+
+namespace {
+
+// The generator's words are taken a run at a time.
+constexpr int kRun = static_cast<int>(Ranrot::kLongestRun);
+
+} // namespace
+
 BlockTransform::BlockTransform(const SetTables& sets, int blockSize, int percentage, bool dynamic)
     : sets_(sets), blockSize_(blockSize), percentage_(percentage), dynamic_(dynamic)
 {
@@ -10,41 +21,39 @@ BlockTransform::BlockTransform(const SetTables& sets, int blockSize, int percent
 }
 
 template <int Direction, bool Moved>
-void BlockTransform::Substitute(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const
+void BlockTransform::Substitute(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length)
 {
-    // Everything the per-byte code uses is copied into the visitor, so that
-    // writing a byte does not force it to be read again from memory.
     const std::uint16_t* const moved = moved_.data();
-    if (sets_.allBytesInSet) {
-        // Draw(256) is the top byte of the word.
-        generator.StepEach(static_cast<std::size_t>(length), [in, out, moved](std::size_t t, std::uint32_t word) {
-            const std::size_t from = Moved && Direction < 0 ? moved[t] : t;
-            const std::size_t to = Moved && Direction > 0 ? moved[t] : t;
-            out[to] = static_cast<std::uint8_t>(in[from] + Direction * static_cast<int>(word >> 24));
-        });
-        return;
+    for (int start = 0; start < length; start += kRun) {
+        const int end = std::min(length, start + kRun);
+        const std::uint32_t* const words = generator.Produce(static_cast<std::size_t>(end - start));
+        if (sets_.allBytesInSet) {
+            // Draw(256) is the top byte of the word.
+            for (int t = start; t < end; ++t) {
+                const int from = Moved && Direction < 0 ? moved[t] : t;
+                const int to = Moved && Direction > 0 ? moved[t] : t;
+                out[to] = static_cast<std::uint8_t>(in[from] + Direction * static_cast<int>(words[t - start] >> 24));
+            }
+            continue;
+        }
+        // Every byte takes its draw; the look-up leaves non-members as they are.
+        const std::uint32_t size = static_cast<std::uint32_t>(sets_.setSize);
+        const std::uint8_t* const lookup = sets_.lookup.data();
+        const std::uint16_t* const lookupStart = sets_.lookupStart.data();
+        const std::uint16_t* const drawMask = sets_.drawMask.data();
+        for (int t = start; t < end; ++t) {
+            const int from = Moved && Direction < 0 ? moved[t] : t;
+            const int to = Moved && Direction > 0 ? moved[t] : t;
+            const std::uint8_t c = in[from];
+            const std::uint32_t r = Ranrot::DrawFrom(words[t - start], size);
+            const std::uint32_t step = Direction > 0 ? r : size - r;
+            out[to] = lookup[lookupStart[c] + (step & drawMask[c])];
+        }
     }
-    const std::uint32_t size = static_cast<std::uint32_t>(sets_.setSize);
-    const std::int16_t* const index = sets_.setIndex.data();
-    const std::uint8_t* const members = sets_.membersTwice.data();
-    generator.StepEach(static_cast<std::size_t>(length),
-                       [in, out, moved, size, index, members](std::size_t t, std::uint32_t word) {
-                           const std::size_t from = Moved && Direction < 0 ? moved[t] : t;
-                           const std::size_t to = Moved && Direction > 0 ? moved[t] : t;
-                           const std::uint8_t c = in[from];
-                           const int r = static_cast<int>(Ranrot::DrawFrom(word, size));
-                           const int position = index[c];
-                           // Every byte takes its draw; only members change.
-                           std::uint8_t result = c;
-                           if (position >= 0)
-                               result = Direction > 0 ? members[position + r]
-                                                      : members[position - r + static_cast<int>(size)];
-                           out[to] = result;
-                       });
 }
 
 void BlockTransform::SubstituteForward(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length,
-                                       int direction) const
+                                       int direction)
 {
     if (direction > 0)
         Substitute<1, false>(generator, in, out, length);
@@ -52,7 +61,7 @@ void BlockTransform::SubstituteForward(Ranrot& generator, const std::uint8_t* in
         Substitute<-1, false>(generator, in, out, length);
 }
 
-void BlockTransform::EncryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const
+void BlockTransform::EncryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length)
 {
     if (percentage_ > 0)
         Substitute<1, true>(generator, in, out, length);
@@ -60,7 +69,7 @@ void BlockTransform::EncryptBlock(Ranrot& generator, const std::uint8_t* in, std
         Substitute<1, false>(generator, in, out, length);
 }
 
-void BlockTransform::DecryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const
+void BlockTransform::DecryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length)
 {
     if (percentage_ > 0)
         Substitute<-1, true>(generator, in, out, length);
@@ -69,7 +78,7 @@ void BlockTransform::DecryptBlock(Ranrot& generator, const std::uint8_t* in, std
 }
 
 void BlockTransform::SubstituteBackwardWithDiffusion(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out,
-                                                     int length, int direction) const
+                                                     int length, int direction)
 {
     for (int i = length - 1; i >= 0; --i) {
         SubstituteForward(generator, in + i, out + i, 1, direction);
@@ -80,13 +89,7 @@ void BlockTransform::SubstituteBackwardWithDiffusion(Ranrot& generator, const st
 
 void BlockTransform::ChecksumSteps(Ranrot& generator, const std::uint8_t* plain, int length)
 {
-    // The plain sum, in unsigned 32-bit arithmetic: it wraps modulo 2^32, which
-    // keeps the low 8 bits that count. Hand-made narrow lanes here were once
-    // vectorised wrongly by an optimising compiler and gave another ciphertext
-    // than other builds, so the loop stays in the form every compiler gets right.
-    std::uint32_t sum = 0;
-    for (int i = 0; i < length; ++i) sum += static_cast<std::uint32_t>(i + 1) * plain[i];
-    sum &= 0xFF;
+    const std::uint32_t sum = BlockChecksum(plain, length);
     generator.Skip(sum == 0 ? 1 : sum);
 }
 
@@ -103,11 +106,15 @@ void BlockTransform::SetUpPermutation(Ranrot& generator, int blockLength)
     // in the order the drawing left in it.
     const int drawn = blockLength * percentage_ / 100;
     int m = blockLength - 1;
-    for (int t = 0; t < drawn; ++t) {
-        const int x = static_cast<int>(generator.Draw(static_cast<std::uint32_t>(m + 1)));
-        moved[pool[x]] = static_cast<std::uint16_t>(t);
-        pool[x] = pool[m];
-        --m;
+    for (int start = 0; start < drawn; start += kRun) {
+        const int end = std::min(drawn, start + kRun);
+        const std::uint32_t* const words = generator.Produce(static_cast<std::size_t>(end - start));
+        for (int t = start; t < end; ++t) {
+            const int x = static_cast<int>(Ranrot::DrawFrom(words[t - start], static_cast<std::uint32_t>(m + 1)));
+            moved[pool[x]] = static_cast<std::uint16_t>(t);
+            pool[x] = pool[m];
+            --m;
+        }
     }
     for (int t = drawn; t < blockLength; ++t) moved[pool[t - drawn]] = static_cast<std::uint16_t>(t);
 }

@@ -16,13 +16,12 @@ public:
 
     // out[i] = substitution of in[i] for i = 0 .. length - 1, one draw each;
     // direction +1 encrypts, -1 decrypts.
-    void SubstituteForward(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length,
-                           int direction) const;
+    void SubstituteForward(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length, int direction);
 
     // From the last position down to the first: substitute, then let the
     // position's plain byte p advance the stream by ((i + 1) * p mod 256) + 1 steps.
-    void SubstituteBackwardWithDiffusion(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out,
-                                         int length, int direction) const;
+    void SubstituteBackwardWithDiffusion(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length,
+                                         int direction);
 
     // Advances the stream by the block's checksum (Σ (i + 1) × b[i] mod 256, 0 counting as 1).
     static void ChecksumSteps(Ranrot& generator, const std::uint8_t* plain, int length);
@@ -34,20 +33,20 @@ public:
     // A block of the forward pass: substitution (+1) of every byte, then, when
     // the percentage is above 0, output position t takes the substituted byte
     // of position permutation[t].
-    void EncryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const;
+    void EncryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length);
 
     // A block of the forward pass's inverse: when the percentage is above 0 the
     // permutation is undone first (position permutation[t] takes in[t]), then
     // the substitution (-1). Costs the same as EncryptBlock.
-    void DecryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const;
+    void DecryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length);
 
 private:
-    // Substitution over a block; with Moved, encryption writes the byte of
-    // position i to output position moved[i] and decryption reads the byte for
-    // position i from input position moved[i], so the permutation costs no
-    // pass of its own.
+    // Substitution over a block, its draws taken from the generator's words a
+    // run at a time; with Moved, encryption writes the byte of position i
+    // to output position moved[i] and decryption reads the byte for position i
+    // from input position moved[i], so the permutation costs no pass of its own.
     template <int Direction, bool Moved>
-    void Substitute(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length) const;
+    void Substitute(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length);
 
     const SetTables& sets_;
     int blockSize_;

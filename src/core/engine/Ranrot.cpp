@@ -1,7 +1,17 @@
 #include "engine/Ranrot.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <vector>
+
+namespace {
+
+// The widest path's width: vector groups start at multiples of it, so the line
+// starts on a 64-byte boundary and keeps this many words' margin on each side.
+constexpr std::size_t kWidest = 16;
+
+} // namespace
 
 int PrimeBelow(int a)
 {
@@ -38,14 +48,13 @@ void Ranrot::Seed()
 {
     if (keyText_.size() > static_cast<std::size_t>(INT32_MAX / 2)) throw Ranrot_InitError();
     const int length = static_cast<int>(keyText_.size());
-    n_ = PrimeBelow(length);
-    m_ = PrimeBelow(length / 2);
-    q_ = PrimeBelow(length / 4);
-    i_ = 0;
-    j_ = m_;
-    k_ = q_;
-    buffer_ = std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(n_));
+    const int n = PrimeBelow(length);
+    lags_ = {n, PrimeBelow(length / 2), PrimeBelow(length / 4)};
+    path_ = EnginePathForThirdTap(lags_.q);
+    run_ = RanrotRunFor(path_);
 
+    // The seeded ring, write index at 0, second tap at m, third at q.
+    std::vector<std::uint32_t> ring(static_cast<std::size_t>(n));
     // Characters count as signed bytes; position 0 of the cycle means the first one.
     auto character = [&](int t, int d) -> std::uint32_t {
         int position = (t + d) % (length + 1);
@@ -56,11 +65,66 @@ void Ranrot::Seed()
     for (int t = 0; t < length; ++t) {
         const std::uint32_t v = character(t, 1) * character(t, 2) * character(t, 3) * character(t, 4) *
                                 static_cast<std::uint32_t>(t + 2);
-        buffer_[t % n_] = v;
+        ring[static_cast<std::size_t>(t % n)] = v;
     }
-    for (int c = 1; c <= 2 * n_ - 1; ++c) buffer_[c % n_] ^= buffer_[(c - 1) % n_];
+    for (int c = 1; c <= 2 * n - 1; ++c)
+        ring[static_cast<std::size_t>(c % n)] ^= ring[static_cast<std::size_t>((c - 1) % n)];
 
-    Skip(static_cast<std::uint64_t>(m_) * static_cast<std::uint64_t>(n_));
+    // The line: the last n words, with the margin that MoveToFront keeps
+    // before them, then room for kLongestRun words or twice the ring, whichever
+    // is more, then the words a vector path may make ahead of the last run.
+    const std::size_t ringLength = static_cast<std::size_t>(n);
+    const std::size_t room = std::max(kLongestRun, 2 * ringLength);
+    limit_ = 3 * kWidest + ringLength + room;
+    const std::size_t capacity = limit_ + kWidest;
+    storage_ = std::make_unique<std::uint32_t[]>(capacity + kWidest);
+    const auto address = reinterpret_cast<std::uintptr_t>(storage_.get());
+    words_ = storage_.get() + (64 - address % 64) % 64 / sizeof(std::uint32_t);
+
+    // Slot i - t of the ring (t = 0 .. n - 1, counted modulo n) is the word the
+    // first step reads n - t steps back: it goes n - t places before the first
+    // new word, whose place is a multiple of kWidest, so that a vector path
+    // never makes a seeded word again.
+    made_ = (ringLength + kWidest - 1) / kWidest * kWidest;
+    const std::size_t first = made_ - ringLength;
+    for (std::size_t t = 0; t < ringLength; ++t) words_[first + t] = ring[(ringLength - t) % ringLength];
+
+    Skip(static_cast<std::uint64_t>(lags_.m) * static_cast<std::uint64_t>(n));
+}
+
+void Ranrot::MoveToFront()
+{
+    // What the taps read and a vector path makes again: the last n words and
+    // up to kWidest - 1 before them, with what those were made from. Moving by
+    // a multiple of kWidest keeps the groups' starting places where they were.
+    // Called only when the line is nearly full, so the words kept lie at least
+    // kWidest places from its start and the move frees at least the room.
+    const std::size_t keep = static_cast<std::size_t>(lags_.n) + 2 * kWidest;
+    const std::size_t from = made_ - keep;
+    const std::size_t shift = from / kWidest * kWidest;
+    std::memmove(words_ + from - shift, words_ + from, keep * sizeof(std::uint32_t));
+    made_ -= shift;
+}
+
+const std::uint32_t* Ranrot::Produce(std::size_t count)
+{
+    if (made_ + count > limit_) MoveToFront();
+    const std::size_t start = made_;
+    if (count > 0) {
+        run_(words_, start, start + count, lags_);
+        made_ += count;
+        last_ = words_[made_ - 1];
+    }
+    return words_ + start;
+}
+
+void Ranrot::Skip(std::uint64_t count)
+{
+    while (count > 0) {
+        const std::size_t run = count > kLongestRun ? kLongestRun : static_cast<std::size_t>(count);
+        Produce(run);
+        count -= run;
+    }
 }
 
 double Ranrot::Random()

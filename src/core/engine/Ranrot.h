@@ -3,9 +3,17 @@
 // over a prime-length buffer of 32-bit words, seeded from a key text. Two
 // generators built from the same key text produce the same sequence, which is
 // what lets decryption reproduce the numbers used on encryption.
+//
+// The buffer is kept as a line of words in the order they were made rather
+// than as a ring: a step's write index i and its taps j = i + m and k = i + q
+// all move down one slot per step, so the slot i reads holds the word made n
+// steps before and the slots j and k hold those made n - m and n - q steps
+// before, the ones that the taps' wrapping would find. Along the line no index
+// wraps, up to q neighbouring words can be made at once (see RanrotSteps.h),
+// and the words a caller asked for lie side by side in the order of the steps.
 #include "engine/EngineErrors.h"
+#include "engine/RanrotSteps.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +25,9 @@ int PrimeBelow(int a);
 class Ranrot
 {
 public:
+    // The most words Produce gives at once.
+    static constexpr std::size_t kLongestRun = 4096;
+
     // Seeds from the key text. Raises Ranrot_InitError when the key text is
     // shorter than 4 bytes or the buffer cannot be allocated.
     explicit Ranrot(std::string keyText);
@@ -25,7 +36,12 @@ public:
     Ranrot& operator=(const Ranrot&) = delete;
 
     // Advances the generator by one step; the new word is Last().
-    void Step() { StepEach(1, [](std::size_t, std::uint32_t) {}); }
+    void Step()
+    {
+        if (made_ == limit_) MoveToFront();
+        last_ = RanrotWord(words_, made_, lags_);
+        words_[made_++] = last_;
+    }
 
     // One step, then Last() / 2^32 exactly: in [0, 1).
     double Random();
@@ -46,74 +62,36 @@ public:
         return static_cast<std::uint32_t>((static_cast<std::uint64_t>(word) * n) >> 32);
     }
 
-    // Advances by count steps.
-    void Skip(std::uint64_t count)
-    {
-        while (count > 0) {
-            const std::size_t chunk = count > (1u << 30) ? (1u << 30) : static_cast<std::size_t>(count);
-            StepEach(chunk, [](std::size_t, std::uint32_t) {});
-            count -= chunk;
-        }
-    }
+    // Performs count steps (at most kLongestRun) on the generator's path and
+    // returns their words in the order of the steps; Last() is the final one.
+    // The words stay valid until the generator next steps.
+    const std::uint32_t* Produce(std::size_t count);
 
-    // Performs count steps and hands each one's number (0 .. count - 1) and new
-    // word to visit, in order. The three indices only wrap when one of them
-    // passes 0, so the steps run in stretches of min(i, j, k) + 1 without a
-    // wrap test inside a stretch. visit is taken by value so that what it
-    // holds stays in registers while it writes bytes.
-    template <class Visit>
-    void StepEach(std::size_t count, Visit visit)
-    {
-        std::uint32_t* const buffer = buffer_.get();
-        const std::int32_t n = n_;
-        std::int32_t i = i_, j = j_, k = k_;
-        std::size_t done = 0;
-        while (done < count) {
-            std::size_t end = done + static_cast<std::size_t>(std::min({i, j, k})) + 1;
-            if (end > count) end = count;
-            for (; done < end; ++done) {
-                const std::uint32_t x = Rotl(buffer[k], r1) + Rotl(buffer[j], r2) + Rotl(buffer[i], r3);
-                buffer[i] = x;
-                visit(done, x);
-                --k;
-                --i;
-                --j;
-            }
-            if (k < 0) k = n - 1;
-            if (i < 0) i = n - 1;
-            if (j < 0) j = n - 1;
-        }
-        i_ = i;
-        j_ = j;
-        k_ = k;
-        // The last word written lies just above i, where i stood before its last decrement.
-        if (count > 0) last_ = buffer[i + 1 == n ? 0 : i + 1];
-    }
+    // Advances by count steps, on the generator's path.
+    void Skip(std::uint64_t count);
+
+    // The instructions that make this generator's words: chosen when it is
+    // built, from the processor, the caps of EnginePath.h and the third tap.
+    EnginePath Path() const { return path_; }
 
     // The buffer length and the two tap offsets derived from the key length.
-    int BufferLength() const { return n_; }
-    int SecondTap() const { return m_; }
-    int ThirdTap() const { return q_; }
+    int BufferLength() const { return lags_.n; }
+    int SecondTap() const { return lags_.m; }
+    int ThirdTap() const { return lags_.q; }
 
 private:
-    static constexpr unsigned r1 = 7;   // rotation of the k tap
-    static constexpr unsigned r2 = 13;  // rotation of the j tap
-    static constexpr unsigned r3 = 23;  // rotation of the i tap
-
-    static std::uint32_t Rotl(std::uint32_t value, unsigned bits)
-    {
-        return (value << bits) | (value >> (32 - bits));
-    }
-
     void Seed();
+    // Moves the last n words (and the few before them that a vector path may
+    // make again) to the front of the line, to make room for more.
+    void MoveToFront();
 
     std::uint32_t last_ = 0;
-    std::int32_t n_ = 0;
-    std::int32_t i_ = 0;
-    std::int32_t j_ = 0;
-    std::int32_t k_ = 0;
-    std::int32_t q_ = 0;
-    std::int32_t m_ = 0;
-    std::unique_ptr<std::uint32_t[]> buffer_;
+    RanrotLags lags_{};
+    std::unique_ptr<std::uint32_t[]> storage_;
+    std::uint32_t* words_ = nullptr;   // the line: storage_ from its first 64-byte boundary
+    std::size_t made_ = 0;             // the next word's place on the line
+    std::size_t limit_ = 0;            // where the line is full
     std::string keyText_;
+    EnginePath path_ = EnginePath::Scalar;
+    RanrotRunFunction run_ = RanrotRunScalar;
 };

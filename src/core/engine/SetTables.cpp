@@ -1,5 +1,9 @@
 #include "engine/SetTables.h"
 
+namespace {
+constexpr int kSelfEntries = 512;   // where lookup holds each byte value as itself
+}
+
 SetTables::SetTables(const TCharacterSet& flags)
 {
     setMembers.fill(0);
@@ -7,12 +11,16 @@ SetTables::SetTables(const TCharacterSet& flags)
         if (flags[static_cast<std::size_t>(b)]) {
             setIndex[b] = static_cast<std::int16_t>(setSize);
             setMembers[setSize] = static_cast<std::int16_t>(b);
+            lookupStart[b] = static_cast<std::uint16_t>(setSize);
+            drawMask[b] = 0xFFFF;
             ++setSize;
         } else {
             setIndex[b] = -1;
             allBytesInSet = false;
+            lookupStart[b] = static_cast<std::uint16_t>(kSelfEntries + b);
+            drawMask[b] = 0;
         }
+        lookup[kSelfEntries + b] = static_cast<std::uint8_t>(b);
     }
-    for (int t = 0; t < 2 * setSize; ++t)
-        membersTwice[t] = static_cast<std::uint8_t>(setMembers[t % setSize]);
+    for (int t = 0; t < 2 * setSize; ++t) lookup[t] = static_cast<std::uint8_t>(setMembers[t % setSize]);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's view of a character set: the members in ascending order and
-// each byte value's position among them.
+// The engine's view of a character set: the members in ascending order, each
+// byte value's position among them, and the tables that substitute a byte
+// without testing whether it is a member.
 #include "charsets/TCharacterSet.h"
 
 #include <array>
@@ -15,7 +16,14 @@ struct SetTables
     std::array<std::int16_t, 256> setMembers; // members in ascending order; from setSize on unused
     bool allBytesInSet = true;
 
-    // The members twice in a row, so that a position plus or minus a draw
-    // finds its member without a division.
-    std::array<std::uint8_t, 512> membersTwice{};
+    // Substitution by look-up, with r the byte's draw: byte c becomes
+    //   lookup[lookupStart[c] + (r & drawMask[c])]              encrypting,
+    //   lookup[lookupStart[c] + ((setSize - r) & drawMask[c])]  decrypting.
+    // lookup holds the members twice in a row from 0 on, so that a position
+    // plus a draw finds its member without a division, and every byte value
+    // c at 512 + c. A member starts at its position with a mask of all ones; a
+    // non-member starts at its own value with a mask of 0, so it stays as it is.
+    std::array<std::uint8_t, 768> lookup{};
+    std::array<std::uint16_t, 256> lookupStart{};
+    std::array<std::uint16_t, 256> drawMask{};
 };
