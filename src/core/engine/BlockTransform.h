@@ -2,6 +2,7 @@
 // What happens to the bytes of one block: substitution within the set under
 // the generator's draws, the permutation of positions, and the extra steps by
 // which the plain data shifts the random stream (diffusion).
+#include "engine/AllBytesSubstitution.h"
 #include "engine/Ranrot.h"
 #include "engine/SetTables.h"
 
@@ -37,24 +38,38 @@ public:
 
     // A block of the forward pass's inverse: when the percentage is above 0 the
     // permutation is undone first (position permutation[t] takes in[t]), then
-    // the substitution (-1). Costs the same as EncryptBlock.
+    // the substitution (-1).
     void DecryptBlock(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length);
 
 private:
-    // Substitution over a block, its draws taken from the generator's words a
-    // run at a time; with Moved, encryption writes the byte of position i
-    // to output position moved[i] and decryption reads the byte for position i
-    // from input position moved[i], so the permutation costs no pass of its own.
-    template <int Direction, bool Moved>
-    void Substitute(Ranrot& generator, const std::uint8_t* in, std::uint8_t* out, int length);
+    // A place where the permutation does not follow its shift: output
+    // position `to` takes input position `from`.
+    struct Move
+    {
+        std::uint16_t to;
+        std::uint16_t from;
+    };
+
+    // target[t] = source[permutation[t]], and its inverse: target[permutation[t]] = source[t].
+    void Permute(const std::uint8_t* source, std::uint8_t* target, int length) const;
+    void Unpermute(const std::uint8_t* source, std::uint8_t* target, int length) const;
 
     const SetTables& sets_;
     int blockSize_;
     int percentage_;
     bool dynamic_;
     bool permutationBuilt_ = false;
-    // Only the inverse of the permutation is kept: moved[permutation[t]] = t.
-    // Positions fit 16 bits (blocks hold at most 32768 bytes).
+    AllBytesSubstitutionFunction substituteAllBytes_;
+    // The permutation, kept as what it mostly is: after the drawn positions,
+    // which go to the front, the pool is left in order but for the slots that
+    // the drawing refilled, so output position t mostly takes input position
+    // t - shift_. The moves list the rest, the drawn positions first. Positions
+    // fit 16 bits (blocks hold at most 32768 bytes).
+    int shift_ = 0;
+    int moveCount_ = 0;
+    std::vector<Move> moves_;
     std::vector<std::uint16_t> pool_;
-    std::vector<std::uint16_t> moved_;
+    std::vector<std::uint16_t> refilled_;   // drawn slots below the kept part of the pool
+    // The block between substitution and permutation.
+    std::vector<std::uint8_t> scratch_;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // The widest path's width: vector groups start at multiples of it, so the line
-// starts on a 64-byte boundary and keeps this many words' margin on each side.
+// starts on a 64-byte boundary, and a run may make this many words past its end.
 constexpr std::size_t kWidest = 16;
 
 } // namespace
@@ -70,12 +70,13 @@ void Ranrot::Seed()
     for (int c = 1; c <= 2 * n - 1; ++c)
         ring[static_cast<std::size_t>(c % n)] ^= ring[static_cast<std::size_t>((c - 1) % n)];
 
-    // The line: the last n words, with the margin that MoveToFront keeps
-    // before them, then room for kLongestRun words or twice the ring, whichever
-    // is more, then the words a vector path may make ahead of the last run.
+    // The line: the margin that a run reads before the last n words, those
+    // words, room for kLongestRun words or twice the ring, whichever is more
+    // (with what MoveToFront's alignment costs), and the words a vector path
+    // may make past the last run.
     const std::size_t ringLength = static_cast<std::size_t>(n);
     const std::size_t room = std::max(kLongestRun, 2 * ringLength);
-    limit_ = 3 * kWidest + ringLength + room;
+    limit_ = kRanrotRunMargin + ringLength + kWidest + room;
     const std::size_t capacity = limit_ + kWidest;
     storage_ = std::make_unique<std::uint32_t[]>(capacity + kWidest);
     const auto address = reinterpret_cast<std::uintptr_t>(storage_.get());
@@ -85,7 +86,7 @@ void Ranrot::Seed()
     // first step reads n - t steps back: it goes n - t places before the first
     // new word, whose place is a multiple of kWidest, so that a vector path
     // never makes a seeded word again.
-    made_ = (ringLength + kWidest - 1) / kWidest * kWidest;
+    made_ = (kRanrotRunMargin + ringLength + kWidest - 1) / kWidest * kWidest;
     const std::size_t first = made_ - ringLength;
     for (std::size_t t = 0; t < ringLength; ++t) words_[first + t] = ring[(ringLength - t) % ringLength];
 
@@ -94,12 +95,11 @@ void Ranrot::Seed()
 
 void Ranrot::MoveToFront()
 {
-    // What the taps read and a vector path makes again: the last n words and
-    // up to kWidest - 1 before them, with what those were made from. Moving by
+    // What a run reads: the last n words and the margin before them. Moving by
     // a multiple of kWidest keeps the groups' starting places where they were.
     // Called only when the line is nearly full, so the words kept lie at least
     // kWidest places from its start and the move frees at least the room.
-    const std::size_t keep = static_cast<std::size_t>(lags_.n) + 2 * kWidest;
+    const std::size_t keep = static_cast<std::size_t>(lags_.n) + kRanrotRunMargin;
     const std::size_t from = made_ - keep;
     const std::size_t shift = from / kWidest * kWidest;
     std::memmove(words_ + from - shift, words_ + from, keep * sizeof(std::uint32_t));

@@ -22,9 +22,12 @@ struct RanrotLags
 // A vector path works in groups that start at multiples of its width: it may
 // make the words from `from` rounded down to such a multiple again (with the
 // values they have) and up to width - 1 words past `to` ahead of time (with the
-// values they will have). So it needs from - n - width + 1 >= 0, room for those
-// words past `to`, the words of the rounded-down part made by steps and not
-// seeded, and a third tap of at least its width.
+// values they will have), and it reads up to kRanrotRunMargin words before
+// from - n. So it needs those words to exist, room for the words past `to`,
+// the words of the rounded-down part made by steps and not seeded, and a third
+// tap of at least its width.
+inline constexpr std::size_t kRanrotRunMargin = 128;
+
 using RanrotRunFunction = void (*)(std::uint32_t* words, std::size_t from, std::size_t to, RanrotLags lags);
 
 // The step, written plainly: every path must give its words.

@@ -11,14 +11,12 @@ SetTables::SetTables(const TCharacterSet& flags)
         if (flags[static_cast<std::size_t>(b)]) {
             setIndex[b] = static_cast<std::int16_t>(setSize);
             setMembers[setSize] = static_cast<std::int16_t>(b);
-            lookupStart[b] = static_cast<std::uint16_t>(setSize);
-            drawMask[b] = 0xFFFF;
+            lookupEntry[b] = static_cast<std::uint32_t>(setSize) | 0xFFFF0000u;
             ++setSize;
         } else {
             setIndex[b] = -1;
             allBytesInSet = false;
-            lookupStart[b] = static_cast<std::uint16_t>(kSelfEntries + b);
-            drawMask[b] = 0;
+            lookupEntry[b] = static_cast<std::uint32_t>(kSelfEntries + b);
         }
         lookup[kSelfEntries + b] = static_cast<std::uint8_t>(b);
     }

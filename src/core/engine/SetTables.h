@@ -16,14 +16,14 @@ struct SetTables
     std::array<std::int16_t, 256> setMembers; // members in ascending order; from setSize on unused
     bool allBytesInSet = true;
 
-    // Substitution by look-up, with r the byte's draw: byte c becomes
-    //   lookup[lookupStart[c] + (r & drawMask[c])]              encrypting,
-    //   lookup[lookupStart[c] + ((setSize - r) & drawMask[c])]  decrypting.
+    // Substitution by look-up, with r the byte's draw and e = lookupEntry[c]:
+    // byte c becomes
+    //   lookup[(e & 0xFFFF) + (r & (e >> 16))]              encrypting,
+    //   lookup[(e & 0xFFFF) + ((setSize - r) & (e >> 16))]  decrypting.
     // lookup holds the members twice in a row from 0 on, so that a position
-    // plus a draw finds its member without a division, and every byte value
-    // c at 512 + c. A member starts at its position with a mask of all ones; a
-    // non-member starts at its own value with a mask of 0, so it stays as it is.
+    // plus a draw finds its member without a division, and every byte value c
+    // at 512 + c. A member's entry is its position with a draw mask of all
+    // ones; a non-member's is 512 + c with a mask of 0, so it stays as it is.
     std::array<std::uint8_t, 768> lookup{};
-    std::array<std::uint16_t, 256> lookupStart{};
-    std::array<std::uint16_t, 256> drawMask{};
+    std::array<std::uint32_t, 256> lookupEntry{};
 };
