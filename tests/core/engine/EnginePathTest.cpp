@@ -5,12 +5,14 @@
 #include "ReferenceCipher.h"
 
 #include "charsets/ActiveSetTable.h"
+#include "engine/AllBytesSubstitution.h"
 #include "engine/BlockChecksum.h"
 #include "engine/EnginePath.h"
 #include "engine/Ranrot.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -92,7 +94,58 @@ TEST_P(GeneratorOnEveryPath, GivesThePlainModelsWordsForKeysAroundEachPathsShort
     }
 }
 
+class VectorGeneratorPath : public ::testing::TestWithParam<EnginePath> {};
+
+TEST_P(VectorGeneratorPath, GivesTheScalarPathsWordsForEveryKeyLengthUpTo600)
+{
+    // Which of the last groups a tap reads from registers follows from the key
+    // length; every length up to where no tap does any more.
+    const EnginePath path = GetParam();
+    SKIP_UNLESS_AVAILABLE(path);
+    for (std::size_t length = 4; length <= 600; ++length) {
+        const std::string key = KeyOfLength(length);
+        const auto scalar = [&] {
+            const ScopedEnginePath cap(EnginePath::Scalar);
+            return std::make_unique<Ranrot>(key);
+        }();
+        const ScopedEnginePath cap(path);
+        Ranrot fast(key);
+        for (const std::size_t count : {4096u, 37u, 1000u}) {
+            const std::uint32_t* expected = scalar->Produce(count);
+            const std::uint32_t* words = fast.Produce(count);
+            for (std::size_t s = 0; s < count; ++s)
+                ASSERT_EQ(words[s], expected[s]) << "key of " << length << ", run of " << count << ", word " << s;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, GeneratorOnEveryPath, ::testing::ValuesIn(kEveryEnginePath),
+                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(Paths, VectorGeneratorPath, ::testing::Values(EnginePath::Avx2, EnginePath::Avx512),
+                         [](const auto& info) { return NameOf(info.param); });
+
+class SubstitutionOnEveryPath : public ::testing::TestWithParam<EnginePath> {};
+
+TEST_P(SubstitutionOnEveryPath, MovesEveryByteAsThePlainFormDoes)
+{
+    const EnginePath path = GetParam();
+    SKIP_UNLESS_AVAILABLE(path);
+    const std::string in = RandomBytes(5000, true, 3);
+    std::vector<std::uint32_t> words(5000);
+    std::mt19937 random(5);
+    for (std::uint32_t& word : words) word = random();
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(in.data());
+    for (const int direction : {1, -1}) {
+        for (const int count : {0, 1, 15, 16, 17, 31, 32, 33, 64, 100, 4096, 5000}) {
+            std::vector<std::uint8_t> expected(5000, 0), actual(5000, 0);
+            SubstituteAllBytesPlain(bytes, words.data(), expected.data(), count, direction);
+            AllBytesSubstitutionFor(path)(bytes, words.data(), actual.data(), count, direction);
+            EXPECT_EQ(actual, expected) << count << " bytes, direction " << direction;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SubstitutionOnEveryPath, ::testing::ValuesIn(kEveryEnginePath),
                          [](const auto& info) { return NameOf(info.param); });
 
 class ChecksumOnEveryPath : public ::testing::TestWithParam<EnginePath> {};
@@ -162,9 +215,10 @@ TEST_P(CipherOnEveryPath, MatchesThePlainModelBothWays)
 }
 
 // The default file options and the default text options, every level, static
-// and dynamic permutations of several degrees, keys that allow no vector path,
-// only 8 steps at once (69 bytes) and 16, sizes of one block and of several,
-// with short last blocks.
+// and dynamic permutations of several degrees (above 50 % the moves of a
+// permutation are found another way), keys that allow no vector path, only 8
+// steps at once (69 bytes) and 16, sizes of one block and of several, with
+// short last blocks.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CipherOnEveryPath,
     ::testing::Combine(::testing::ValuesIn(kEveryEnginePath),
@@ -179,7 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                                          PathCase{"letters", 1, 25, true, 72, 100},
                                          PathCase{"all", 0, 100, false, 0, 32768},
                                          PathCase{"text", 0, 0, false, 48, 9999},
-                                         PathCase{"all", 1, 25, true, 3000, 100000})),
+                                         PathCase{"all", 1, 25, true, 3000, 100000},
+                                         PathCase{"text", 1, 75, true, 100, 5000},
+                                         PathCase{"all", 0, 60, false, 316, 32769})),
     [](const auto& info) {
-        return NameOf(std::get<0>(info.param)) + "_case" + std::to_string(info.index % 12);
+        return NameOf(std::get<0>(info.param)) + "_case" + std::to_string(info.index % 14);
     });
