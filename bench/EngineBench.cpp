@@ -10,6 +10,7 @@
 // fresh folder under /tmp that is removed at the end.
 #include "charsets/ActiveSetTable.h"
 #include "engine/CipherPasses.h"
+#include "engine/EnginePath.h"
 #include "engine/Ranrot.h"
 #include "engine/SetTables.h"
 #include "engine/TextPreparation.h"
@@ -513,28 +514,51 @@ int main()
         PrintRow(kOptionRows[row].name, p.engine, bytes, Ratio(memoryRatio[row], "bare") + BareBeside(p, bytes));
     }
 
-    // Texts are short next to the other runs, so each is measured more often,
-    // beside the bare loop over as many bytes.
+    // Each path the processor has, on the two rows with targets; the
+    // widest path is the one measured above.
+    PrintHeader("Engine in memory on each path (CPU time, against the bare loop measured beside it)");
+    for (const EnginePath path : kEveryEnginePath) {
+        if (!EnginePathAvailable(path)) continue;
+        const ScopedEnginePath cap(path);
+        for (const std::size_t row : {std::size_t{0}, std::size_t{4}}) {
+            const Paired p = MeasureBesideBareLoop(3, bareRun, [&] { EngineInMemory(kOptionRows[row], allBytes, plain, a, b); });
+            PrintRow(std::string(EnginePathName(path)) + ": " + kOptionRows[row].name, p.engine, bytes,
+                     Ratio(cpuRatio(p), "bare") + BareBeside(p, bytes));
+        }
+    }
+
+    // Texts are short next to the other runs, so each measurement repeats a
+    // text several times, beside the bare loop over as many bytes.
+    constexpr int kTextRepeats = 3;
     const std::string text = TypedText(textSize);
     const std::string prepared = PrepareForEncryption(text);
-    const double textBytes = static_cast<double>(text.size());
+    const double textBytes = static_cast<double>(text.size()) * kTextRepeats;
     const std::vector<std::uint8_t> textPlain = RandomBytes(text.size());
     std::vector<std::uint8_t> textOut(text.size());
-    const auto bareTextRun = [&] { bare.RunStretches(textPlain.data(), textOut.data(), textPlain.size()); };
+    const auto bareTextRun = [&] {
+        for (int repeat = 0; repeat < kTextRepeats; ++repeat)
+            bare.RunStretches(textPlain.data(), textOut.data(), textPlain.size());
+    };
     const SetTables textSet(BuiltInDefault(sfText));
     SetActiveFlags(sfText, BuiltInDefault(sfText));
-    PrintHeader("Texts with the default text options and set (CPU time, against the bare loop over as many bytes)");
+    std::printf("\nTexts of %zu bytes with the default text options and set, key of %zu characters", text.size(),
+                kKey.size());
+    PrintHeader("(CPU time, against the bare loop over as many bytes)");
     const Paired textPasses = MeasureBesideBareLoop(5, bareTextRun, [&] {
-        MemoryRun run;
-        CipherPasses passes(kKey, textSet, static_cast<std::int64_t>(prepared.size()), kDefaultTextOptions.shift,
-                            kDefaultTextOptions.percentage, kDefaultTextOptions.dynamic);
-        run.Use(reinterpret_cast<const std::uint8_t*>(prepared.data()), textOut.data());
-        passes.Forward(run);
+        for (int repeat = 0; repeat < kTextRepeats; ++repeat) {
+            MemoryRun run;
+            CipherPasses passes(kKey, textSet, static_cast<std::int64_t>(prepared.size()), kDefaultTextOptions.shift,
+                                kDefaultTextOptions.percentage, kDefaultTextOptions.dynamic);
+            run.Use(reinterpret_cast<const std::uint8_t*>(prepared.data()), textOut.data());
+            passes.Forward(run);
+        }
     });
     PrintRow(std::string("passes only: ") + kDefaultTextOptions.name, textPasses.engine, textBytes,
              Ratio(cpuRatio(textPasses), "bare") + BareBeside(textPasses, textBytes));
-    const Paired textRun = MeasureBesideBareLoop(5, bareTextRun, [&] { EngineOnText(kDefaultTextOptions, text); });
-    PrintRow(std::string("text run, prepared: ") + kDefaultTextOptions.name, textRun.engine, textBytes,
+    const Paired textRun = MeasureBesideBareLoop(5, bareTextRun, [&] {
+        for (int repeat = 0; repeat < kTextRepeats; ++repeat) EngineOnText(kDefaultTextOptions, text);
+    });
+    PrintRow(std::string("whole text run: ") + kDefaultTextOptions.name, textRun.engine, textBytes,
              Ratio(cpuRatio(textRun), "bare") + BareBeside(textRun, textBytes));
 
     std::printf("\nGenerator warm-up (seeding, once per pass)\n");
@@ -552,8 +576,9 @@ int main()
                 Verdict(memoryRatio[4] >= 2.0));
     std::printf("  Full >= 0.75 of half the bare loop in memory:           0 %%: %.2f; 10 %%: %.2f  %s\n",
                 2 * memoryRatio[2], 2 * memoryRatio[5], Verdict(2 * std::min(memoryRatio[2], memoryRatio[5]) >= 0.75));
-    std::printf("  default text options, text run: %.2f of the bare loop (compare with the figure before the change)\n",
-                cpuRatio(textRun));
+    std::printf("  default text options, whole text run: %.2f of the bare loop, passes only %.2f\n",
+                cpuRatio(textRun), cpuRatio(textPasses));
+    std::printf("    (>= 1.5 times the figures of the engine before its vector paths, measured beside it)\n");
     if (memoryOnly) return 0;
 
     // The input is on disk and in the page cache before the first timed run,

@@ -17,6 +17,9 @@ void TextBlockStream::Read(std::uint8_t* block, int length)
 
 void TextBlockStream::Write(const std::uint8_t* block, int length)
 {
+    // The result grows to the input's size; taking that room at once spares
+    // copying it over and over as it grows.
+    if (result_.empty()) result_.reserve(input_.size());
     const void* zero = std::memchr(block, 0, static_cast<std::size_t>(length));
     const int appended = zero ? static_cast<int>(static_cast<const std::uint8_t*>(zero) - block) : length;
     result_.append(reinterpret_cast<const char*>(block), static_cast<std::size_t>(appended));

@@ -9,12 +9,15 @@
 // text is not scanned again and an empty what replaces nothing.
 std::string ReplaceAll(const std::string& text, const std::string& what, const std::string& with);
 
+// Each works on the text it is handed, so a caller that moves its text in
+// spares a copy.
+
 // CR LF -> 0xA5 0xFE, SP -> 0xDE, HT -> 0xD0. Raises Viginere_Errors naming the
 // first reserved byte found (tested in the order 0xDE, 0xA5, 0xFE, 0xD0).
-std::string PrepareForEncryption(const std::string& text);
+std::string PrepareForEncryption(std::string text);
 
 // Removes every CR LF, SP and HT.
-std::string PrepareForDecryption(const std::string& text);
+std::string PrepareForDecryption(std::string text);
 
 // 0xA5 0xFE -> CR LF, 0xDE -> SP, 0xD0 -> HT.
-std::string RestoreForDisplay(const std::string& text);
+std::string RestoreForDisplay(std::string text);

@@ -191,7 +191,7 @@ std::string Viginere::Run(bool encrypt)
     } else {
         if (p.display) {
             s.Show(encrypt ? EngineMessages::kPreparingPlain : EngineMessages::kPreparingEncrypted);
-            s.input = encrypt ? PrepareForEncryption(s.input) : PrepareForDecryption(s.input);
+            s.input = encrypt ? PrepareForEncryption(std::move(s.input)) : PrepareForDecryption(std::move(s.input));
         }
         s.size = static_cast<std::int64_t>(s.input.size());
         percentage = p.textPercentage;
@@ -209,7 +209,7 @@ std::string Viginere::Run(bool encrypt)
 
     if (!p.isFile && !encrypt && p.display) {
         s.Show(EngineMessages::kPreparingDisplay);
-        s.result = RestoreForDisplay(s.result);
+        s.result = RestoreForDisplay(std::move(s.result));
     }
     s.succeeded = true;
     return p.isFile ? std::string() : std::move(s.result);
