@@ -17,7 +17,8 @@ BlockTransform::BlockTransform(const SetTables& sets, int blockSize, int percent
       blockSize_(blockSize),
       percentage_(percentage),
       dynamic_(dynamic),
-      substituteAllBytes_(AllBytesSubstitutionFor(PreferredEnginePath()))
+      substituteAllBytes_(AllBytesSubstitutionFor(PreferredEnginePath())),
+      substituteInSet_(SetSubstitutionFor(PreferredEnginePath()))
 {
     if (percentage_ > 0) {
         moves_.resize(static_cast<std::size_t>(blockSize));
@@ -33,27 +34,10 @@ void BlockTransform::SubstituteForward(Ranrot& generator, const std::uint8_t* in
     for (int start = 0; start < length; start += kRun) {
         const int count = std::min(kRun, length - start);
         const std::uint32_t* const words = generator.Produce(static_cast<std::size_t>(count));
-        if (sets_.allBytesInSet) {
+        if (sets_.allBytesInSet)
             substituteAllBytes_(in + start, words, out + start, count, direction);
-            continue;
-        }
-        // Every byte takes its draw; the look-up leaves non-members as they are.
-        const std::uint32_t size = static_cast<std::uint32_t>(sets_.setSize);
-        const std::uint8_t* const lookup = sets_.lookup.data();
-        const std::uint32_t* const entries = sets_.lookupEntry.data();
-        const std::uint8_t* const from = in + start;
-        std::uint8_t* const to = out + start;
-        if (direction > 0) {
-            for (int s = 0; s < count; ++s) {
-                const std::uint32_t entry = entries[from[s]];
-                to[s] = lookup[(entry & 0xFFFF) + (Ranrot::DrawFrom(words[s], size) & (entry >> 16))];
-            }
-        } else {
-            for (int s = 0; s < count; ++s) {
-                const std::uint32_t entry = entries[from[s]];
-                to[s] = lookup[(entry & 0xFFFF) + ((size - Ranrot::DrawFrom(words[s], size)) & (entry >> 16))];
-            }
-        }
+        else
+            substituteInSet_(sets_, in + start, words, out + start, count, direction);
     }
 }
 

@@ -4,6 +4,7 @@
 // which the plain data shifts the random stream (diffusion).
 #include "engine/AllBytesSubstitution.h"
 #include "engine/Ranrot.h"
+#include "engine/SetSubstitution.h"
 #include "engine/SetTables.h"
 
 #include <cstdint>
@@ -60,6 +61,7 @@ private:
     bool dynamic_;
     bool permutationBuilt_ = false;
     AllBytesSubstitutionFunction substituteAllBytes_;
+    SetSubstitutionFunction substituteInSet_;
     // The permutation, kept as what it mostly is: after the drawn positions,
     // which go to the front, the pool is left in order but for the slots that
     // the drawing refilled, so output position t mostly takes input position

@@ -12,11 +12,14 @@ SetTables::SetTables(const TCharacterSet& flags)
             setIndex[b] = static_cast<std::int16_t>(setSize);
             setMembers[setSize] = static_cast<std::int16_t>(b);
             lookupEntry[b] = static_cast<std::uint32_t>(setSize) | 0xFFFF0000u;
+            positionByte[b] = static_cast<std::uint8_t>(setSize);
+            memberByte[static_cast<std::size_t>(setSize)] = static_cast<std::uint8_t>(b);
             ++setSize;
         } else {
             setIndex[b] = -1;
             allBytesInSet = false;
             lookupEntry[b] = static_cast<std::uint32_t>(kSelfEntries + b);
+            positionByte[b] = 0xFF;
         }
         lookup[kSelfEntries + b] = static_cast<std::uint8_t>(b);
     }

@@ -26,4 +26,10 @@ struct SetTables
     // ones; a non-member's is 512 + c with a mask of 0, so it stays as it is.
     std::array<std::uint8_t, 768> lookup{};
     std::array<std::uint32_t, 256> lookupEntry{};
+
+    // The same as bytes, for look-ups 64 bytes at a time, when the set lacks
+    // a byte value at least: each value's position among the members or 0xFF
+    // for a non-member, and the members in ascending order (0 from setSize on).
+    std::array<std::uint8_t, 256> positionByte{};
+    std::array<std::uint8_t, 256> memberByte{};
 };

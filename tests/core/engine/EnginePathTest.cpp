@@ -1,6 +1,8 @@
 // Every way of making the generator's words (one step at a time, 8 or 16 at
-// once) gives the words of the plain model, and so the same ciphertext. Each
-// path this machine has runs here; one it lacks is skipped and says so.
+// once) gives the words of the plain model, and so the same ciphertext; the
+// vector forms of the substitutions and the checksum give what their plain
+// forms give. Each path this machine has runs here; one it lacks is skipped
+// and says so.
 #include "EngineRuns.h"
 #include "ReferenceCipher.h"
 
@@ -9,6 +11,7 @@
 #include "engine/BlockChecksum.h"
 #include "engine/EnginePath.h"
 #include "engine/Ranrot.h"
+#include "engine/SetSubstitution.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,16 @@ std::string NameOf(EnginePath path) { return EnginePathName(path); }
                  << " instructions; the path is chosen at run time, so it cannot be tested here"
 
 EnginePath Narrower(EnginePath a, EnginePath b) { return a < b ? a : b; }
+
+// "all" bytes, the default "text" set, the "letters" a to z, or "none".
+TCharacterSet SetNamed(const std::string& name)
+{
+    if (name == "text") return BuiltInDefault(sfText);
+    TCharacterSet set{};
+    if (name == "all") set.fill(true);
+    for (int b = 'a'; b <= 'z'; ++b) set[b] = set[b] || name == "letters";
+    return set;
+}
 
 } // namespace
 
@@ -124,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, GeneratorOnEveryPath, ::testing::ValuesIn(kEvery
 INSTANTIATE_TEST_SUITE_P(Paths, VectorGeneratorPath, ::testing::Values(EnginePath::Avx2, EnginePath::Avx512),
                          [](const auto& info) { return NameOf(info.param); });
 
-class SubstitutionOnEveryPath : public ::testing::TestWithParam<EnginePath> {};
+class SubstitutionOnVectorPaths : public ::testing::TestWithParam<EnginePath> {};
 
-TEST_P(SubstitutionOnEveryPath, MovesEveryByteAsThePlainFormDoes)
+TEST_P(SubstitutionOnVectorPaths, MovesEveryByteAsThePlainFormDoes)
 {
     const EnginePath path = GetParam();
     SKIP_UNLESS_AVAILABLE(path);
@@ -134,23 +147,45 @@ TEST_P(SubstitutionOnEveryPath, MovesEveryByteAsThePlainFormDoes)
     std::vector<std::uint32_t> words(5000);
     std::mt19937 random(5);
     for (std::uint32_t& word : words) word = random();
+    // The largest word, where a draw is largest, among them.
+    words[7] = words[70] = 0xFFFFFFFFu;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(in.data());
-    for (const int direction : {1, -1}) {
-        for (const int count : {0, 1, 15, 16, 17, 31, 32, 33, 64, 100, 4096, 5000}) {
-            std::vector<std::uint8_t> expected(5000, 0), actual(5000, 0);
-            SubstituteAllBytesPlain(bytes, words.data(), expected.data(), count, direction);
-            AllBytesSubstitutionFor(path)(bytes, words.data(), actual.data(), count, direction);
-            EXPECT_EQ(actual, expected) << count << " bytes, direction " << direction;
+
+    // Sets with every byte, the default text set, a sparse one, none, and 255
+    // members with the last position and a non-member at either end.
+    TCharacterSet allButLast{};
+    allButLast.fill(true);
+    allButLast[255] = false;
+    TCharacterSet allButFirst = allButLast;
+    allButFirst[255] = true;
+    allButFirst[0] = false;
+    const TCharacterSet sets[] = {SetNamed("all"), SetNamed("text"), SetNamed("letters"), SetNamed("none"), allButLast,
+                                  allButFirst};
+    for (const TCharacterSet& set : sets) {
+        const SetTables tables(set);
+        SCOPED_TRACE(std::to_string(tables.setSize) + " members");
+        for (const int direction : {1, -1}) {
+            for (const int count : {0, 1, 15, 16, 17, 31, 32, 33, 63, 64, 65, 100, 4096, 5000}) {
+                std::vector<std::uint8_t> expected(5000, 0), actual(5000, 0);
+                if (tables.allBytesInSet) {
+                    SubstituteAllBytesPlain(bytes, words.data(), expected.data(), count, direction);
+                    AllBytesSubstitutionFor(path)(bytes, words.data(), actual.data(), count, direction);
+                } else {
+                    SubstituteInSetPlain(tables, bytes, words.data(), expected.data(), count, direction);
+                    SetSubstitutionFor(path)(tables, bytes, words.data(), actual.data(), count, direction);
+                }
+                EXPECT_EQ(actual, expected) << count << " bytes, direction " << direction;
+            }
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, SubstitutionOnEveryPath, ::testing::ValuesIn(kEveryEnginePath),
+INSTANTIATE_TEST_SUITE_P(Paths, SubstitutionOnVectorPaths, ::testing::Values(EnginePath::Avx2, EnginePath::Avx512),
                          [](const auto& info) { return NameOf(info.param); });
 
-class ChecksumOnEveryPath : public ::testing::TestWithParam<EnginePath> {};
+class ChecksumOnVectorPaths : public ::testing::TestWithParam<EnginePath> {};
 
-TEST_P(ChecksumOnEveryPath, EqualsThePlainForm)
+TEST_P(ChecksumOnVectorPaths, EqualsThePlainForm)
 {
     const EnginePath path = GetParam();
     SKIP_UNLESS_AVAILABLE(path);
@@ -164,14 +199,14 @@ TEST_P(ChecksumOnEveryPath, EqualsThePlainForm)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ChecksumOnEveryPath, ::testing::ValuesIn(kEveryEnginePath),
+INSTANTIATE_TEST_SUITE_P(Paths, ChecksumOnVectorPaths, ::testing::Values(EnginePath::Avx2, EnginePath::Avx512),
                          [](const auto& info) { return NameOf(info.param); });
 
 namespace {
 
 struct PathCase
 {
-    const char* set;   // "all" bytes, the default "text" set, or "letters"
+    const char* set;   // see SetNamed
     int shift;
     int percentage;
     bool dynamic;
@@ -185,14 +220,6 @@ void PrintTo(const PathCase& c, std::ostream* os)
         << ", key of " << c.keyLength << ", " << c.size << " bytes";
 }
 
-TCharacterSet SetNamed(const std::string& name)
-{
-    if (name == "text") return BuiltInDefault(sfText);
-    TCharacterSet set{};
-    if (name == "all") set.fill(true);
-    for (int b = 'a'; b <= 'z'; ++b) set[b] = set[b] || name == "letters";
-    return set;
-}
 
 } // namespace
 
