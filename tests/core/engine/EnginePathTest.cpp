@@ -70,13 +70,16 @@ TEST_P(GeneratorOnEveryPath, GivesThePlainModelsWordsForKeysAroundEachPathsShort
     SKIP_UNLESS_AVAILABLE(path);
     const ScopedEnginePath cap(path);
     // 8 steps at once need a third tap of at least 8, from 48 key bytes on;
-    // 16 at once need 16, from 72 on.
+    // 16 at once need 16, from 72 on. Below, third taps of 1, 3, 5 and 7,
+    // where an optimising compiler may still make the plain loop work on
+    // several words at once and must see that it cannot.
     struct KeyCase
     {
         std::size_t length;
         EnginePath widest;
     };
-    for (const KeyCase& c : {KeyCase{5, EnginePath::Scalar}, KeyCase{47, EnginePath::Scalar}, KeyCase{48, EnginePath::Avx2},
+    for (const KeyCase& c : {KeyCase{5, EnginePath::Scalar}, KeyCase{12, EnginePath::Scalar}, KeyCase{20, EnginePath::Scalar},
+                             KeyCase{28, EnginePath::Scalar}, KeyCase{47, EnginePath::Scalar}, KeyCase{48, EnginePath::Avx2},
                              KeyCase{71, EnginePath::Avx2}, KeyCase{72, EnginePath::Avx512},
                              KeyCase{316, EnginePath::Avx512}, KeyCase{3000, EnginePath::Avx512}}) {
         SCOPED_TRACE("key of " + std::to_string(c.length) + " bytes");
