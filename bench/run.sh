@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the engine benchmark in Release and runs it: the bare generator loop,
-# the engine in memory and on a file, openssl and cp on the same file, the
-# generator's warm-up and the peak memory of a cindral-cli file run.
-# CINDRAL_BENCH_MIB and CINDRAL_BENCH_PEAK_MIB change the sizes (256 and 1024).
+# the engine in memory (also on each of its paths) and on a file, texts under
+# the default text options, openssl and cp on the same file, the generator's
+# warm-up and the peak memory of a cindral-cli file run.
+# CINDRAL_BENCH_MIB, CINDRAL_BENCH_PEAK_MIB and CINDRAL_BENCH_TEXT_MB change the
+# sizes (256 and 1024 MiB, 10 million bytes); CINDRAL_BENCH_MEMORY_ONLY=1 leaves
+# out the runs on disk; CINDRAL_ENGINE_PATH=scalar|avx2 caps the engine's path.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${CINDRAL_BENCH_BUILD_DIR:-$here/build-cli-release}

@@ -16,7 +16,8 @@ std::uint32_t BlockChecksumPlain(const std::uint8_t* plain, int length)
 std::uint32_t BlockChecksum(const std::uint8_t* plain, int length)
 {
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-    if (PreferredEnginePath() != EnginePath::Scalar) return BlockChecksumAvx2(plain, length);
+    if (PreferredEnginePath() != EnginePath::Scalar && EnginePathAvailable(EnginePath::Avx2))
+        return BlockChecksumAvx2(plain, length);
 #endif
     return BlockChecksumPlain(plain, length);
 }

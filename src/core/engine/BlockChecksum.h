@@ -6,7 +6,8 @@
 // In the plain form, which every compiler and optimisation level gets right.
 std::uint32_t BlockChecksumPlain(const std::uint8_t* plain, int length);
 
-// On the widest path available (see EnginePath.h); the same value.
+// With AVX2 unless the scalar path is chosen or the processor lacks it (see
+// EnginePath.h); the same value.
 std::uint32_t BlockChecksum(const std::uint8_t* plain, int length);
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
