@@ -7,7 +7,6 @@
 // CINDRAL_ENGINE_PATH=scalar|avx2|avx512 in the environment caps the choice for
 // the whole program (read once); a ScopedEnginePath caps it for a while, so
 // that tests can run each path in one process.
-#include <optional>
 
 enum class EnginePath
 {

@@ -6,11 +6,11 @@
 //
 // The buffer is kept as a line of words in the order they were made rather
 // than as a ring: a step's write index i and its taps j = i + m and k = i + q
-// all move down one slot per step, so the slot i reads holds the word made n
-// steps before and the slots j and k hold those made n - m and n - q steps
-// before, the ones that the taps' wrapping would find. Along the line no index
-// wraps, up to q neighbouring words can be made at once (see RanrotSteps.h),
-// and the words a caller asked for lie side by side in the order of the steps.
+// (modulo n) all move down one slot per step, so the slot i reads holds the
+// word made n steps before and the slots j and k hold those made m and q steps
+// before, whichever way the indices wrapped. Along the line no index wraps, up
+// to q neighbouring words can be made at once (see RanrotSteps.h), and the
+// words a caller asked for lie side by side in the order of the steps.
 #include "engine/EngineErrors.h"
 #include "engine/RanrotSteps.h"
 

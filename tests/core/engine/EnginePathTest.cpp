@@ -46,6 +46,13 @@ std::string NameOf(EnginePath path) { return EnginePathName(path); }
     GTEST_SKIP() << "this processor or build has no " << EnginePathName(path)                                         \
                  << " instructions; the path is chosen at run time, so it cannot be tested here"
 
+// The same, and also unless CINDRAL_ENGINE_PATH lets the engine take it; for
+// use where a ScopedEnginePath caps at the path.
+#define SKIP_UNLESS_TAKEN(path)                                                                                        \
+    SKIP_UNLESS_AVAILABLE(path);                                                                                       \
+    if (PreferredEnginePath() != (path))                                                                               \
+    GTEST_SKIP() << "CINDRAL_ENGINE_PATH caps the engine below " << EnginePathName(path)
+
 EnginePath Narrower(EnginePath a, EnginePath b) { return a < b ? a : b; }
 
 // "all" bytes, the default "text" set, the "letters" a to z, or "none".
@@ -67,8 +74,8 @@ class GeneratorOnEveryPath : public ::testing::TestWithParam<EnginePath> {};
 TEST_P(GeneratorOnEveryPath, GivesThePlainModelsWordsForKeysAroundEachPathsShortestKey)
 {
     const EnginePath path = GetParam();
-    SKIP_UNLESS_AVAILABLE(path);
     const ScopedEnginePath cap(path);
+    SKIP_UNLESS_TAKEN(path);
     // 8 steps at once need a third tap of at least 8, from 48 key bytes on;
     // 16 at once need 16, from 72 on. Below, third taps of 1, 3, 5 and 7,
     // where an optimising compiler may still make the plain loop work on
@@ -117,7 +124,10 @@ TEST_P(VectorGeneratorPath, GivesTheScalarPathsWordsForEveryKeyLengthUpTo600)
     // Which of the last groups a tap reads from registers follows from the key
     // length; every length up to where no tap does any more.
     const EnginePath path = GetParam();
-    SKIP_UNLESS_AVAILABLE(path);
+    {
+        const ScopedEnginePath cap(path);
+        SKIP_UNLESS_TAKEN(path);
+    }
     for (std::size_t length = 4; length <= 600; ++length) {
         const std::string key = KeyOfLength(length);
         const auto scalar = [&] {
@@ -191,8 +201,8 @@ class ChecksumOnVectorPaths : public ::testing::TestWithParam<EnginePath> {};
 TEST_P(ChecksumOnVectorPaths, EqualsThePlainForm)
 {
     const EnginePath path = GetParam();
-    SKIP_UNLESS_AVAILABLE(path);
     const ScopedEnginePath cap(path);
+    SKIP_UNLESS_TAKEN(path);
     // Random bytes, and bytes of 255 where every product and sum is largest.
     for (const bool largest : {false, true}) {
         const std::string bytes = largest ? std::string(70000, '\xFF') : RandomBytes(70000, true, 11);
@@ -231,8 +241,8 @@ class CipherOnEveryPath : public ::testing::TestWithParam<std::tuple<EnginePath,
 TEST_P(CipherOnEveryPath, MatchesThePlainModelBothWays)
 {
     const auto [path, c] = GetParam();
-    SKIP_UNLESS_AVAILABLE(path);
     const ScopedEnginePath cap(path);
+    SKIP_UNLESS_TAKEN(path);
     const TCharacterSet set = SetNamed(c.set);
     const std::string key = c.keyLength == 0 ? std::string("key") : KeyOfLength(c.keyLength);
     const std::string plain = RandomBytes(c.size, set[0], static_cast<unsigned>(c.size + c.keyLength));
