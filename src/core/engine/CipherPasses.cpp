@@ -16,7 +16,6 @@ std::size_t PageMultiple(std::size_t bytes)
 CipherPasses::CipherPasses(std::string key, const SetTables& sets, std::int64_t size, int shift, int percentage,
                            bool dynamic)
     : key_(std::move(key)),
-      sets_(sets),
       size_(size),
       shift_(shift),
       blockSize_(BlockSizeFor(size)),

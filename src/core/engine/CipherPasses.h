@@ -48,7 +48,6 @@ private:
     void InverseForwardBlock(Ranrot& generator, BlockStream& stream, std::int64_t offset);
 
     std::string key_;
-    const SetTables& sets_;
     std::int64_t size_;
     int shift_;
     int blockSize_;
