@@ -165,7 +165,8 @@ TEST_P(SubstitutionOnVectorPaths, MovesEveryByteAsThePlainFormDoes)
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(in.data());
 
     // Sets with every byte, the default text set, a sparse one, none, and 255
-    // members with the last position and a non-member at either end.
+    // members with the last position and a non-member at either end. (AVX2
+    // has no vector form for sets that lack a byte value; it takes the plain one.)
     TCharacterSet allButLast{};
     allButLast.fill(true);
     allButLast[255] = false;
@@ -233,6 +234,18 @@ void PrintTo(const PathCase& c, std::ostream* os)
         << ", key of " << c.keyLength << ", " << c.size << " bytes";
 }
 
+// The default file options and the default text options, every level, static
+// and dynamic permutations of several degrees (above 50 % the moves of a
+// permutation are found another way), keys that allow no vector path, only 8
+// steps at once (69 bytes) and 16, sizes of one block and of several, with
+// short last blocks.
+const PathCase kPathCases[] = {
+    {"all", 0, 0, false, 316, 32769},   {"all", 1, 10, false, 316, 70000},   {"text", 0, 25, true, 69, 32769},
+    {"text", 2, 10, false, 3000, 32768}, {"all", 2, 100, true, 72, 1000},     {"text", 1, 50, false, 3000, 1},
+    {"all", 2, 0, false, 69, 5},        {"text", 2, 100, true, 316, 32769},  {"letters", 1, 25, true, 72, 100},
+    {"all", 0, 100, false, 0, 32768},   {"text", 0, 0, false, 48, 9999},     {"all", 1, 25, true, 3000, 100000},
+    {"text", 1, 75, true, 100, 5000},   {"all", 0, 60, false, 316, 32769},
+};
 
 } // namespace
 
@@ -254,28 +267,9 @@ TEST_P(CipherOnEveryPath, MatchesThePlainModelBothWays)
     EXPECT_EQ(RunEngine(key, encrypted, set, settings, false), plain);
 }
 
-// The default file options and the default text options, every level, static
-// and dynamic permutations of several degrees (above 50 % the moves of a
-// permutation are found another way), keys that allow no vector path, only 8
-// steps at once (69 bytes) and 16, sizes of one block and of several, with
-// short last blocks.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CipherOnEveryPath,
-    ::testing::Combine(::testing::ValuesIn(kEveryEnginePath),
-                       ::testing::Values(PathCase{"all", 0, 0, false, 316, 32769},
-                                         PathCase{"all", 1, 10, false, 316, 70000},
-                                         PathCase{"text", 0, 25, true, 69, 32769},
-                                         PathCase{"text", 2, 10, false, 3000, 32768},
-                                         PathCase{"all", 2, 100, true, 72, 1000},
-                                         PathCase{"text", 1, 50, false, 3000, 1},
-                                         PathCase{"all", 2, 0, false, 69, 5},
-                                         PathCase{"text", 2, 100, true, 316, 32769},
-                                         PathCase{"letters", 1, 25, true, 72, 100},
-                                         PathCase{"all", 0, 100, false, 0, 32768},
-                                         PathCase{"text", 0, 0, false, 48, 9999},
-                                         PathCase{"all", 1, 25, true, 3000, 100000},
-                                         PathCase{"text", 1, 75, true, 100, 5000},
-                                         PathCase{"all", 0, 60, false, 316, 32769})),
-    [](const auto& info) {
-        return NameOf(std::get<0>(info.param)) + "_case" + std::to_string(info.index % 14);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, CipherOnEveryPath,
+                         ::testing::Combine(::testing::ValuesIn(kEveryEnginePath), ::testing::ValuesIn(kPathCases)),
+                         [](const auto& info) {
+                             return NameOf(std::get<0>(info.param)) + "_case"
+                                    + std::to_string(info.index % std::size(kPathCases));
+                         });
