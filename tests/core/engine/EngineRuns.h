@@ -1,12 +1,14 @@
 #pragma once
 // Runs the whole engine on a string of bytes under a given set: as a text when
 // the set leaves out the byte 0 (a text cannot carry it), otherwise through a
-// pair of files, with the family's active flags put back afterwards.
+// pair of files, with the family's active flags put back afterwards. The files
+// lie in a scratch folder under scratchBase.
 #include "ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"
 
+#include <filesystem>
 #include <string>
 
 struct EngineSettings
@@ -17,7 +19,8 @@ struct EngineSettings
 };
 
 inline std::string RunEngine(const std::string& key, const std::string& bytes, const TCharacterSet& set,
-                             const EngineSettings& settings, bool encrypt)
+                             const EngineSettings& settings, bool encrypt,
+                             const std::filesystem::path& scratchBase = std::filesystem::temp_directory_path())
 {
     CipherParameters p;
     p.key = key;
@@ -35,7 +38,7 @@ inline std::string RunEngine(const std::string& key, const std::string& bytes, c
         ~RestoreFileFlags() { SetActiveFlags(sfFile, saved); }
     } restore;
     SetActiveFlags(sfFile, set);
-    ScratchFolder folder;
+    ScratchFolder folder(scratchBase);
     WriteFile(folder / "in", bytes);
     p.isFile = true;
     p.input = folder / "in";

@@ -1,11 +1,10 @@
 // The ciphertext is a format shared with other implementations: the engine's
 // fast passes must give exactly the bytes of the plain model in ReferenceCipher.h.
+#include "EngineRuns.h"
 #include "ReferenceCipher.h"
-#include "ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
 #include "engine/Ranrot.h"
-#include "engine/Viginere.h"
 
 #include <gtest/gtest.h>
 
@@ -32,37 +31,10 @@ std::string Sample(std::size_t size)
     return text;
 }
 
-// Texts cannot carry the byte 0, so a set holding it runs through a file.
 std::string Engine(const std::string& key, const std::string& text, const TCharacterSet& set, int shift, int percentage,
                    bool dynamic, bool encrypt)
 {
-    CipherParameters p;
-    p.key = key;
-    p.shift = shift;
-    if (!set[0]) {
-        ScopedTextFlags flags(set);
-        p.input = text;
-        p.textPercentage = percentage;
-        p.textDynamic = dynamic;
-        return RunCipher(p, encrypt);
-    }
-    const TCharacterSet saved = GetActiveFlags(sfFile);
-    SetActiveFlags(sfFile, set);
-    ScratchFolder folder;
-    WriteFile(folder / "in", text);
-    p.isFile = true;
-    p.input = folder / "in";
-    p.output = folder / "out";
-    p.filePercentage = percentage;
-    p.fileDynamic = dynamic;
-    try {
-        RunCipher(p, encrypt);
-    } catch (...) {
-        SetActiveFlags(sfFile, saved);
-        throw;
-    }
-    SetActiveFlags(sfFile, saved);
-    return ReadFile(folder / "out");
+    return RunEngine(key, text, set, EngineSettings{shift, percentage, dynamic}, encrypt);
 }
 
 } // namespace

@@ -1,57 +1,39 @@
 // The engine against the pinned table of ciphertext digests: a change of the
 // compiler, the optimisation level or the code path that alters a single
-// output byte fails here, whichever build runs it.
+// output byte fails here, whichever build runs it, on every path the
+// processor offers.
+#include "EngineRuns.h"
 #include "PinnedCiphertexts.h"
-#include "ScratchFolder.h"
 
 #include "support/Sha256.h"
 
 #include "charsets/ActiveSetTable.h"
-#include "engine/Viginere.h"
+#include "engine/EnginePath.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
 using pinned::Mode;
 
-// The set each mode runs under, installed for the case and put back after it.
-class ScopedFileFlags
+// Texts run under the default text set, files under the all-bytes set (which
+// holds the byte 0, so the runner takes them through files).
+TCharacterSet SetOf(Mode mode)
 {
-public:
-    explicit ScopedFileFlags(const TCharacterSet& flags) : saved_(GetActiveFlags(sfFile)) { SetActiveFlags(sfFile, flags); }
-    ~ScopedFileFlags() { SetActiveFlags(sfFile, saved_); }
-    ScopedFileFlags(const ScopedFileFlags&) = delete;
-    ScopedFileFlags& operator=(const ScopedFileFlags&) = delete;
-
-private:
-    TCharacterSet saved_;
-};
-
-CipherParameters Parameters(const pinned::Case& c)
-{
-    CipherParameters p;
-    p.key = pinned::Key(c.key);
-    p.shift = c.level;
-    p.isFile = c.mode == Mode::File;
-    p.textPercentage = p.filePercentage = c.percentage;
-    p.textDynamic = p.fileDynamic = c.dynamic;
-    return p;
+    if (mode == Mode::Text) return BuiltInDefault(sfText);
+    TCharacterSet allBytes;
+    allBytes.fill(true);
+    return allBytes;
 }
 
-std::string RunText(CipherParameters p, const std::string& input, bool encrypt)
+// Hundreds of file runs, each flushed before it replaces its output: kept in
+// memory where the system offers it.
+std::filesystem::path ScratchBase()
 {
-    p.input = input;
-    return RunCipher(p, encrypt);
-}
-
-std::string RunFile(CipherParameters p, const ScratchFolder& folder, const std::string& input, bool encrypt)
-{
-    WriteFile(folder / "in", input);
-    p.input = folder / "in";
-    p.output = folder / "out";
-    RunCipher(p, encrypt);
-    return ReadFile(folder / "out");
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
 }
 
 struct Group
@@ -60,45 +42,46 @@ struct Group
     int key;
 };
 
-void PrintTo(const Group& g, std::ostream* os)
-{
-    *os << (g.mode == Mode::Text ? "text" : "file") << " key " << pinned::Key(g.key).size() << " bytes";
-}
+class PinnedCiphertext : public ::testing::TestWithParam<std::tuple<Group, EnginePath>> {};
 
-class PinnedCiphertext : public ::testing::TestWithParam<Group> {};
+std::string NameOf(const ::testing::TestParamInfo<std::tuple<Group, EnginePath>>& info)
+{
+    const auto [group, path] = info.param;
+    return std::string(group.mode == Mode::Text ? "Text" : "File") + "Key" +
+           std::to_string(pinned::Key(group.key).size()) + "_" + EnginePathName(path);
+}
 
 } // namespace
 
 TEST_P(PinnedCiphertext, EncryptionGivesThePinnedDigestAndDecryptionTheDataBack)
 {
-    const Group group = GetParam();
-    ScopedTextFlags textSet(BuiltInDefault(sfText));
-    TCharacterSet allBytes;
-    allBytes.fill(true);
-    ScopedFileFlags fileSet(allBytes);
-    // Hundreds of file runs, each flushed before it replaces its output: kept in
-    // memory where the system offers it.
-    const std::filesystem::path memory = "/dev/shm";
-    ScratchFolder folder(std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path());
+    const auto [group, path] = GetParam();
+    if (!EnginePathAvailable(path)) GTEST_SKIP() << "this processor or build has no " << EnginePathName(path) << " path";
+    const ScopedEnginePath cap(path);
+    const TCharacterSet set = SetOf(group.mode);
+    const std::filesystem::path scratch = ScratchBase();
 
     int checked = 0;
     for (const pinned::Case& c : pinned::kCases) {
         if (c.mode != group.mode || c.key != group.key) continue;
         SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.percentage << " % "
                                           << (c.dynamic ? "dynamic" : "static") << ", " << c.size << " bytes");
-        const CipherParameters p = Parameters(c);
+        const EngineSettings settings{c.level, c.percentage, c.dynamic};
+        const std::string key = pinned::Key(c.key);
         const std::string plain = pinned::Data(c.mode, c.size);
-        const std::string encrypted =
-            c.mode == Mode::Text ? RunText(p, plain, true) : RunFile(p, folder, plain, true);
+        const std::string encrypted = RunEngine(key, plain, set, settings, true, scratch);
         EXPECT_EQ(Sha256Hex(encrypted), c.sha256);
-        const std::string decrypted =
-            c.mode == Mode::Text ? RunText(p, encrypted, false) : RunFile(p, folder, encrypted, false);
-        EXPECT_TRUE(decrypted == plain);
+        EXPECT_TRUE(RunEngine(key, encrypted, set, settings, false, scratch) == plain);
         ++checked;
     }
-    EXPECT_EQ(checked, 90);   // 3 levels x 2 permutation kinds x 3 percentages x 5 sizes
+    // The table holds every combination for the group: 3 levels x 2 permutation
+    // kinds x 3 percentages x 5 sizes.
+    EXPECT_EQ(checked, 90);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PinnedCiphertext,
-                         ::testing::Values(Group{Mode::Text, 0}, Group{Mode::Text, 1}, Group{Mode::Text, 2},
-                                           Group{Mode::File, 0}, Group{Mode::File, 1}, Group{Mode::File, 2}));
+                         ::testing::Combine(::testing::Values(Group{Mode::Text, 0}, Group{Mode::Text, 1},
+                                                              Group{Mode::Text, 2}, Group{Mode::File, 0},
+                                                              Group{Mode::File, 1}, Group{Mode::File, 2}),
+                                            ::testing::ValuesIn(kEveryEnginePath)),
+                         NameOf);
