@@ -34,7 +34,7 @@ public:
     void SelectKeyItem(int index) override { selected_ = index; }
     void KeyBoxSelectionChanged() override { benchmark::DoNotOptimize(keys_.ChooseKey(selected_)); }
     void SetKeyIndex(int) override {}
-    void SetCurrentKey(const std::string&) override {}
+    void SetCurrentKey(const SecretString&) override {}
     void SetStatusText(const std::string&) override {}
     void SetProgressPosition(int) override {}
 

@@ -7,31 +7,35 @@
 #include "cli/TerminalPrompt.h"
 #include "engine/LongestKey.h"
 #include "keys/KeyStore.h"
+#include "secrets/StringWipe.h"
 
 #include <algorithm>
 
 namespace {
 
-std::string AskHidden(const char* prompt, const char* noTerminalMessage, const std::string& what)
+SecretString AskHidden(const char* prompt, const char* noTerminalMessage, const std::string& what)
 {
     const auto typed = ReadHiddenLine(prompt);
     if (!typed) throw CliFailure(noTerminalMessage);
-    std::string secret = EightBitFromUtf8(*typed, what);
+    // The conversion takes and gives std::string; both copies are wiped.
+    std::string utf8(typed->View());
+    const ScopedStringWipe wipeUtf8(utf8);
+    SecretString secret(EightBitFromUtf8(utf8, what));
     if (secret.size() > kLongestKey) throw CliFailure(CliMessages::TypedSecretTooLong(what, secret.size(), kLongestKey));
     return secret;
 }
 
-std::string PromptedKey(bool encrypt)
+SecretString PromptedKey(bool encrypt)
 {
-    const std::string key = AskHidden(CliMessages::kKeyPrompt, CliMessages::kNoTerminal, "key");
+    const SecretString key = AskHidden(CliMessages::kKeyPrompt, CliMessages::kNoTerminal, "key");
     if (encrypt && !key.empty()) {
-        const std::string again = AskHidden(CliMessages::kKeyRepeatPrompt, CliMessages::kNoTerminal, "key");
+        const SecretString again = AskHidden(CliMessages::kKeyRepeatPrompt, CliMessages::kNoTerminal, "key");
         if (again != key) throw CliFailure(CliMessages::kKeysDiffer);
     }
     return key;
 }
 
-std::string StoredKey(const CommandLine& line, const TSettingsStore& settings, const std::string& nickname)
+SecretString StoredKey(const CommandLine& line, const TSettingsStore& settings, const std::string& nickname)
 {
     KeyStore keys(settings);
     LoadStoredPairs(line, keys);
@@ -47,7 +51,7 @@ std::string StoredKey(const CommandLine& line, const TSettingsStore& settings, c
 int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
 {
     if (keys.PasswordProtected()) {
-        const std::string password = line.passwordFile
+        const SecretString password = line.passwordFile
             ? ReadSecretFile(*line.passwordFile, "password")
             : AskHidden(CliMessages::kPasswordPrompt, CliMessages::kNoTerminalForPassword, "password");
         keys.SetEnteredPassword(KeyStore::PadPassword(password));
@@ -55,9 +59,9 @@ int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
     return keys.ReloadPairs();
 }
 
-std::string ObtainKey(const CommandLine& line, const TSettingsStore& settings, bool encrypt)
+SecretString ObtainKey(const CommandLine& line, const TSettingsStore& settings, bool encrypt)
 {
-    std::string key;
+    SecretString key;
     if (line.keyFile) {
         key = ReadSecretFile(*line.keyFile, "key");
     } else if (line.nickname) {

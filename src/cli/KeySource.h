@@ -2,6 +2,7 @@
 // Where the key of a run comes from: a key file, a stored nickname or the
 // terminal. Never the command line or the environment.
 #include "cli/CommandLine.h"
+#include "secrets/SecretString.h"
 #include "settings/TSettingsStore.h"
 
 #include <string>
@@ -11,7 +12,7 @@ class KeyStore;
 // The key for the run. A prompted key is asked twice when encrypting, so a typo
 // is caught. Throws CliFailure for an empty key, keys that differ, a missing
 // terminal or an unknown nickname; the message never holds a key.
-std::string ObtainKey(const CommandLine& line, const TSettingsStore& settings, bool encrypt);
+SecretString ObtainKey(const CommandLine& line, const TSettingsStore& settings, bool encrypt);
 
 // Loads the stored pairs into keys, asking for their password first when they
 // are protected (from --password-file, else the terminal). Returns the chosen

@@ -5,6 +5,7 @@
 #include "engine/EngineErrors.h"
 #include "engine/LongestKey.h"
 #include "engine/SystemErrorText.h"
+#include "secrets/MemoryWipe.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -30,19 +31,25 @@ private:
 
 } // namespace
 
-std::string ReadSecretFile(const std::string& path, const std::string& what)
+SecretString ReadSecretFile(const std::string& path, const std::string& what)
 {
     ReadOnlyFile file(path);
     if (file.Fd() < 0) throw Viginere_Errors(CliMessages::CannotReadSecretFile(path, SystemErrorText(errno)));
     // The longest key and a CR LF after it, and one byte more to tell that
     // there is more.
     const std::size_t enough = kLongestKey + 3;
-    std::string secret;
+    SecretString secret;
     char buffer[4096];
+    // The bytes pass through the buffer on their way into secret.
+    struct WipeOnExit
+    {
+        char (&bytes)[4096];
+        ~WipeOnExit() { WipeMemory(bytes, sizeof bytes); }
+    } wipeBuffer{buffer};
     while (secret.size() < enough) {
         const ssize_t n = read(file.Fd(), buffer, sizeof buffer);
         if (n > 0) {
-            secret.append(buffer, static_cast<std::size_t>(n));
+            secret.append(std::string_view(buffer, static_cast<std::size_t>(n)));
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {

@@ -109,7 +109,7 @@ void WriteAll(int fd, const std::string& text)
 
 } // namespace
 
-std::optional<std::string> ReadHiddenLine(const std::string& prompt)
+std::optional<SecretString> ReadHiddenLine(const std::string& prompt)
 {
     TerminalFile terminal;
     if (terminal.Fd() < 0 || !isatty(terminal.Fd())) return std::nullopt;
@@ -117,13 +117,13 @@ std::optional<std::string> ReadHiddenLine(const std::string& prompt)
     if (!echoOff.Active()) return std::nullopt;
 
     WriteAll(terminal.Fd(), prompt);
-    std::string line;
+    SecretString line;
     char c = 0;
     for (;;) {
         const ssize_t n = read(terminal.Fd(), &c, 1);
         if (n == 1) {
             if (c == '\n') break;
-            line += c;
+            line.push_back(c);
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {

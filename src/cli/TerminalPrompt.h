@@ -1,5 +1,7 @@
 #pragma once
 // Asks a question on the controlling terminal and reads the answer without echo.
+#include "secrets/SecretString.h"
+
 #include <optional>
 #include <string>
 
@@ -7,4 +9,4 @@
 // settings are put back afterwards, also when the user interrupts. Returns
 // nothing when there is no terminal. The line break ending the answer is not
 // part of it.
-std::optional<std::string> ReadHiddenLine(const std::string& prompt);
+std::optional<SecretString> ReadHiddenLine(const std::string& prompt);

@@ -9,6 +9,7 @@
 #include "cli/KeysCommand.h"
 #include "cli/RunFailure.h"
 #include "cli/TextCommand.h"
+#include "secrets/ProcessHardening.h"
 #include "settings/TSettingsStore.h"
 
 #include <cstdio>
@@ -64,6 +65,7 @@ int Run(const std::vector<std::string>& arguments)
 
 int main(int argc, char** argv)
 {
+    ProcessHardening::Apply();
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {

@@ -1,10 +1,12 @@
 #pragma once
 // The ten construction parameters of one cipher run, in their fixed order.
+#include "secrets/SecretString.h"
+
 #include <string>
 
 struct CipherParameters
 {
-    std::string key;        // the key text; lengthened by the engine when shorter than 5 bytes
+    SecretString key;       // the key text; lengthened by the engine when shorter than 5 bytes
     std::string input;      // text mode: the text; file mode: the input path
     std::string output;     // file mode: the output path (may equal the input path)
     bool isFile = false;

@@ -1,6 +1,8 @@
 #include "engine/CipherPasses.h"
 
 #include "engine/BlockSize.h"
+#include "secrets/MemoryWipe.h"
+#include "secrets/StringWipe.h"
 
 namespace {
 
@@ -26,6 +28,14 @@ CipherPasses::CipherPasses(std::string key, const SetTables& sets, std::int64_t 
     const auto address = reinterpret_cast<std::uintptr_t>(blocks_.data());
     inBlock_ = blocks_.data() + (kPage - address % kPage) % kPage;
     outBlock_ = inBlock_ + PageMultiple(static_cast<std::size_t>(blockSize_) + 1);
+    // A short key was copied, not moved, out of the argument.
+    WipeString(key);
+}
+
+CipherPasses::~CipherPasses()
+{
+    WipeString(key_);
+    WipeMemory(blocks_.data(), blocks_.size());
 }
 
 void CipherPasses::Forward(PassHost& host)

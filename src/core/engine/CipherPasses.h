@@ -31,6 +31,8 @@ class CipherPasses
 public:
     // size > 0; percentage already within 0..100.
     CipherPasses(std::string key, const SetTables& sets, std::int64_t size, int shift, int percentage, bool dynamic);
+    // Wipes the key and the block buffers, which hold the key store's texts.
+    ~CipherPasses();
 
     CipherPasses(const CipherPasses&) = delete;
     CipherPasses& operator=(const CipherPasses&) = delete;

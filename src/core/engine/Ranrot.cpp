@@ -1,5 +1,8 @@
 #include "engine/Ranrot.h"
 
+#include "secrets/MemoryWipe.h"
+#include "secrets/StringWipe.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -32,6 +35,19 @@ int PrimeBelow(int a)
 
 Ranrot::Ranrot(std::string keyText) : keyText_(std::move(keyText))
 {
+    // A short key text was copied, not moved, out of the argument.
+    WipeString(keyText);
+    // A generator that fails to seed is never destroyed: what it holds by
+    // then is wiped on the way out.
+    struct WipeUnlessSeeded
+    {
+        Ranrot& generator;
+        bool seeded = false;
+        ~WipeUnlessSeeded()
+        {
+            if (!seeded) generator.Wipe();
+        }
+    } guard{*this};
     // Below 4 bytes the buffer would hold a single word while the second tap
     // starts at 1, outside it.
     if (keyText_.size() < 4) throw Ranrot_InitError();
@@ -42,6 +58,15 @@ Ranrot::Ranrot(std::string keyText) : keyText_(std::move(keyText))
     } catch (const std::length_error&) {
         throw Ranrot_InitError();
     }
+    guard.seeded = true;
+}
+
+Ranrot::~Ranrot() { Wipe(); }
+
+void Ranrot::Wipe() noexcept
+{
+    if (storage_) WipeMemory(storage_.get(), storageLength_ * sizeof storage_[0]);
+    WipeString(keyText_);
 }
 
 void Ranrot::Seed()
@@ -55,6 +80,12 @@ void Ranrot::Seed()
 
     // The seeded ring, write index at 0, second tap at m, third at q.
     std::vector<std::uint32_t> ring(static_cast<std::size_t>(n));
+    // The ring is the key in another form: wiped on every way out.
+    struct WipeRing
+    {
+        std::vector<std::uint32_t>& words;
+        ~WipeRing() { WipeMemory(words.data(), words.size() * sizeof words[0]); }
+    } wipeRing{ring};
     // Characters count as signed bytes; position 0 of the cycle means the first one.
     auto character = [&](int t, int d) -> std::uint32_t {
         int position = (t + d) % (length + 1);
@@ -79,6 +110,7 @@ void Ranrot::Seed()
     limit_ = kRanrotRunMargin + ringLength + kWidest + room;
     const std::size_t capacity = limit_ + kWidest;
     storage_ = std::make_unique<std::uint32_t[]>(capacity + kWidest);
+    storageLength_ = capacity + kWidest;
     const auto address = reinterpret_cast<std::uintptr_t>(storage_.get());
     words_ = storage_.get() + (64 - address % 64) % 64 / sizeof(std::uint32_t);
 

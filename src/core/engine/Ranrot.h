@@ -31,6 +31,8 @@ public:
     // Seeds from the key text. Raises Ranrot_InitError when the key text is
     // shorter than 4 bytes or the buffer cannot be allocated.
     explicit Ranrot(std::string keyText);
+    // Wipes the buffer and the key text: both would give the key away.
+    ~Ranrot();
 
     Ranrot(const Ranrot&) = delete;
     Ranrot& operator=(const Ranrot&) = delete;
@@ -84,10 +86,12 @@ private:
     // Moves the last n words (and the few before them that a vector path may
     // make again) to the front of the line, to make room for more.
     void MoveToFront();
+    void Wipe() noexcept;
 
     std::uint32_t last_ = 0;
     RanrotLags lags_{};
     std::unique_ptr<std::uint32_t[]> storage_;
+    std::size_t storageLength_ = 0;    // words in storage_
     std::uint32_t* words_ = nullptr;   // the line: storage_ from its first 64-byte boundary
     std::size_t made_ = 0;             // the next word's place on the line
     std::size_t limit_ = 0;            // where the line is full

@@ -13,6 +13,7 @@
 #include "engine/TemporaryFile.h"
 #include "engine/TextBlockStream.h"
 #include "engine/TextPreparation.h"
+#include "secrets/StringWipe.h"
 
 #include <algorithm>
 #include <optional>
@@ -25,9 +26,9 @@ namespace {
 // before they seed the generator.
 const char* const kShortKeyPadding = "q#k?:7";
 
-std::string LengthenedKey(std::string key)
+SecretString LengthenedKey(const SecretString& key)
 {
-    if (key.size() < 5) key += kShortKeyPadding;
+    if (key.size() < 5) return key + kShortKeyPadding;
     return key;
 }
 
@@ -42,6 +43,21 @@ struct Viginere::State : PassHost
           key(LengthenedKey(p.key)),
           input(p.isFile ? std::string() : std::move(p.input))
     {
+    }
+
+    // The key store's runs carry keys as their texts.
+    ~State() { WipeKeysAndTexts(); }
+
+    // The key in both its forms and, in text mode, every copy of the text;
+    // run once the run has ended, whether it succeeded or failed.
+    void WipeKeysAndTexts() noexcept
+    {
+        key.clear();
+        p.key.clear();
+        if (p.isFile) return;
+        WipeString(p.input);
+        WipeString(input);
+        WipeString(result);
     }
 
     void Show(const char* text)
@@ -100,14 +116,21 @@ struct Viginere::State : PassHost
         ++passNumber;
         // In text mode the second pass works on the first one's result.
         if (!p.isFile) {
+            WipeString(input);
             input = std::move(result);
             result.clear();
+            result.reserve(input.size());
         }
     }
 
     void RunPasses(bool encrypt, int percentage, bool dynamic)
     {
-        CipherPasses passes(key, *sets, size, p.shift, percentage, dynamic);
+        std::string passesKey(key.View());
+        const ScopedStringWipe wipePassesKey(passesKey);
+        // The result is written in place, never regrown: a regrown buffer
+        // would leave a part of the text behind unwiped.
+        if (!p.isFile) result.reserve(input.size());
+        CipherPasses passes(std::move(passesKey), *sets, size, p.shift, percentage, dynamic);
         if (encrypt) {
             passes.Forward(*this);
             if (p.shift == 2) passes.Reverse(*this);
@@ -133,7 +156,7 @@ struct Viginere::State : PassHost
     EngineDisplay* display;   // null when nothing is to be shown
     const CancelRequest* cancel = nullptr;
     FileOperations& files;
-    std::string key;
+    SecretString key;         // the key after lengthening
     std::string input;        // text mode: the text, prepared, then the first pass's result
     std::string result;
     std::int64_t size = 0;
@@ -221,6 +244,7 @@ void Viginere::Finish()
     if (s.finished) return;
     s.finished = true;
     s.Show(EngineMessages::kCleaningUp);
+    s.WipeKeysAndTexts();
     s.sets.reset();
     s.fileStream.reset();
     if (!s.p.isFile || !s.succeeded) {

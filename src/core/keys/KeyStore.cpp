@@ -3,6 +3,7 @@
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"
 #include "keys/DemoKeys.h"
+#include "secrets/StringWipe.h"
 #include "settings/SettingsTransaction.h"
 
 #include <stdexcept>
@@ -22,13 +23,16 @@ std::string RealKeyName(int index) { return "RealKey_" + std::to_string(index); 
 
 // One engine run over a stored nickname or key: text mode, unwatched, no
 // diffusion and no permutation, so the result has the length of the input.
-std::string TransformStoredText(const std::string& password, const std::string& text, bool encrypt)
+// A key is the text when storing and the result when loading: the text given
+// to the engine is wiped after the run, and the result is taken over.
+SecretString TransformStoredText(const SecretString& password, std::string_view text, bool encrypt)
 {
     // An empty nickname or key stays empty; the engine has nothing to transform.
-    if (text.empty()) return text;
+    if (text.empty()) return {};
     CipherParameters parameters;
     parameters.key = password;
-    parameters.input = text;
+    parameters.input.assign(text);
+    const ScopedStringWipe wipeInput(parameters.input);
     parameters.isFile = false;
     parameters.display = false;
     parameters.shift = 0;
@@ -38,6 +42,8 @@ std::string TransformStoredText(const std::string& password, const std::string& 
     parameters.fileDynamic = false;
     return RunCipher(parameters, encrypt);
 }
+
+std::string PlainNickname(const SecretString& nickname) { return std::string(nickname.View()); }
 
 } // namespace
 
@@ -60,15 +66,21 @@ void KeyStore::LoadPair(int index)
 {
     if (index < 0) throw std::out_of_range("No nickname/key pair " + std::to_string(index));
     std::string nickname = settings_.ReadString(TSettingsStore::Keys, NicknameName(index), kMissingValue);
-    std::string key = settings_.ReadString(TSettingsStore::Keys, RealKeyName(index), kMissingValue);
+    std::string storedKey = settings_.ReadString(TSettingsStore::Keys, RealKeyName(index), kMissingValue);
+    const ScopedStringWipe wipeStoredKey(storedKey);
+    SecretString key;
     if (settings_.ReadBool(TSettingsStore::Keys, kPassword, false))
     {
         // Stored pairs are always processed with the default text set, whatever
         // set the user has chosen; the guard puts the user's set back also when
         // a run fails.
         ScopedTextFlags defaultTextSet(BuiltInDefault(sfText));
-        nickname = TransformStoredText(enteredPassword_, nickname, false);
-        key = TransformStoredText(enteredPassword_, key, false);
+        nickname = PlainNickname(TransformStoredText(enteredPassword_, nickname, false));
+        key = TransformStoredText(enteredPassword_, storedKey, false);
+    }
+    else
+    {
+        key = SecretString(std::move(storedKey));
     }
     const auto needed = static_cast<std::size_t>(index) + 1;
     if (nicknames_.size() < needed) nicknames_.resize(needed);
@@ -83,15 +95,18 @@ void KeyStore::StorePair(int index)
     CheckIndex(index);
     const bool protectedPairs = settings_.ReadBool(TSettingsStore::Keys, kPassword, false);
     std::string nickname = nicknames_[index];
-    std::string key = realKeys_[index];
+    SecretString key = realKeys_[index];
     if (protectedPairs)
     {
         ScopedTextFlags defaultTextSet(BuiltInDefault(sfText));
-        nickname = TransformStoredText(enteredPassword_, nickname, true);
-        key = TransformStoredText(enteredPassword_, key, true);
+        nickname = PlainNickname(TransformStoredText(enteredPassword_, nickname, true));
+        key = TransformStoredText(enteredPassword_, key.View(), true);
     }
     settings_.WriteString(TSettingsStore::Keys, NicknameName(index), nickname);
-    settings_.WriteString(TSettingsStore::Keys, RealKeyName(index), key);
+    // The store takes std::string; without a password this copy is the plain key.
+    std::string storedKey(key.View());
+    const ScopedStringWipe wipeStoredKey(storedKey);
+    settings_.WriteString(TSettingsStore::Keys, RealKeyName(index), storedKey);
     settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, index);
     ResetViewProgress();
 }
@@ -99,9 +114,9 @@ void KeyStore::StorePair(int index)
 void KeyStore::AllOrNothing(const std::function<void()>& change)
 {
     std::vector<std::string> nicknames = nicknames_;
-    std::vector<std::string> realKeys = realKeys_;
+    std::vector<SecretString> realKeys = realKeys_;
     const int nrKeys = nrKeys_;
-    std::string enteredPassword = enteredPassword_;
+    SecretString enteredPassword = enteredPassword_;
     try
     {
         SettingsTransaction transaction(settings_);
@@ -180,7 +195,7 @@ void KeyStore::StoreDemoPairs(int& chosen)
         for (NicknameKeyPair& pair : DemoPairs())
         {
             nicknames_.push_back(std::move(pair.nickname));
-            realKeys_.push_back(std::move(pair.key));
+            realKeys_.emplace_back(std::move(pair.key));
         }
         nrKeys_ = static_cast<int>(nicknames_.size());
         settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
@@ -196,7 +211,7 @@ int KeyStore::ReloadPairs()
     return keyIndex >= 0 && keyIndex < nrKeys_ ? keyIndex : 0;
 }
 
-int KeyStore::AddPair(const std::string& nickname, const std::string& key)
+int KeyStore::AddPair(const std::string& nickname, const SecretString& key)
 {
     const int index = nrKeys_;
     AllOrNothing([&] {
@@ -211,7 +226,7 @@ int KeyStore::AddPair(const std::string& nickname, const std::string& key)
     return index;
 }
 
-void KeyStore::ModifyPair(int index, const std::string& nickname, const std::string& key)
+void KeyStore::ModifyPair(int index, const std::string& nickname, const SecretString& key)
 {
     CheckIndex(index);
     nicknames_[index] = nickname;
@@ -247,7 +262,7 @@ int KeyStore::DeletePair(int index, int keyIndex)
     return keyIndex;
 }
 
-std::string KeyStore::ChooseKey(int index)
+SecretString KeyStore::ChooseKey(int index)
 {
     if (index < 0 || index >= nrKeys_ || index >= static_cast<int>(realKeys_.size())) return {};
     settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, index);
@@ -277,13 +292,13 @@ bool KeyStore::CanStoreKey(const std::string& key)
     return fits;
 }
 
-std::string KeyStore::PadPassword(const std::string& password)
+SecretString KeyStore::PadPassword(const SecretString& password)
 {
     if (password.size() < 5) return password + kShortPasswordSuffix;
     return password;
 }
 
-void KeyStore::ActivatePassword(const std::string& password, int keyIndex)
+void KeyStore::ActivatePassword(const SecretString& password, int keyIndex)
 {
     // The flag and the pairs change together: a failure half-way must never
     // leave plain pairs under a true flag, nor pairs encrypted under a password

@@ -26,7 +26,13 @@
 // them all or none: it runs in one settings transaction, and when it fails the
 // lists, nrKeys and EnteredPassword are put back as they were, so memory still
 // matches the store.
+//
+// The keys and the password are SecretStrings: wiped when they are given up
+// and kept out of swap where the system allows it. The settings store takes
+// and gives std::string; the plain copies made for it are wiped once it has
+// them, and while Password is true it only ever sees encrypted texts.
 #include "keys/KeyListView.h"
+#include "secrets/SecretString.h"
 #include "settings/TSettingsStore.h"
 
 #include <functional>
@@ -60,42 +66,42 @@ public:
     void StoreAllPairs(int keyIndex);
 
     // Appends a pair, stores it and returns its index.
-    int AddPair(const std::string& nickname, const std::string& key);
+    int AddPair(const std::string& nickname, const SecretString& key);
     // Replaces pair i and stores it.
-    void ModifyPair(int index, const std::string& nickname, const std::string& key);
+    void ModifyPair(int index, const std::string& nickname, const SecretString& key);
     // Removes pair i, moving the later pairs down, and returns the caller's key
     // index corrected to lie inside the shortened list (0 when none is left).
     int DeletePair(int index, int keyIndex);
 
     // Records i as KeyIndex and returns key i; an index outside the list records
     // nothing and returns the empty text.
-    std::string ChooseKey(int index);
+    SecretString ChooseKey(int index);
 
     // Whether a key of this length fits into one value of the settings store:
     // writes and deletes the scratch value RealKey_? and never raises.
     bool CanStoreKey(const std::string& key);
 
     // A password of fewer than 5 characters gets "q#k?:7" appended.
-    static std::string PadPassword(const std::string& password);
+    static SecretString PadPassword(const SecretString& password);
 
     // Sets a password, as the keys dialog does once the user has typed one:
     // EnteredPassword = password, Password written true, EnteredPassword padded,
     // then every pair stored encrypted and KeyIndex = keyIndex. The dialog shows
     // its information box after this returns, so the pairs are never left plain
     // under a true flag while the box waits.
-    void ActivatePassword(const std::string& password, int keyIndex);
+    void ActivatePassword(const SecretString& password, int keyIndex);
     // Removes the password: Password written false and every pair stored plain,
     // KeyIndex = keyIndex. EnteredPassword keeps its value.
     void RemovePassword(int keyIndex);
     // Whether the stored pairs are protected (the stored flag Password).
     bool PasswordProtected() const;
 
-    const std::string& EnteredPassword() const { return enteredPassword_; }
+    const SecretString& EnteredPassword() const { return enteredPassword_; }
     // The start-up prompt hands the typed text over (already padded).
-    void SetEnteredPassword(const std::string& password) { enteredPassword_ = password; }
+    void SetEnteredPassword(SecretString password) { enteredPassword_ = std::move(password); }
 
     const std::vector<std::string>& NicknameList() const { return nicknames_; }
-    const std::vector<std::string>& RealKeyList() const { return realKeys_; }
+    const std::vector<SecretString>& RealKeyList() const { return realKeys_; }
     int nrKeys() const { return nrKeys_; }
 
 private:
@@ -114,7 +120,7 @@ private:
     TSettingsStore settings_;
     KeyListView* view_ = nullptr;
     std::vector<std::string> nicknames_;
-    std::vector<std::string> realKeys_;
+    std::vector<SecretString> realKeys_;
     int nrKeys_ = 0;
-    std::string enteredPassword_;
+    SecretString enteredPassword_;
 };

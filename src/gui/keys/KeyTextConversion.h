@@ -1,11 +1,22 @@
 #pragma once
-// Nicknames and keys are typed into Unicode edit fields but used as the
-// program's 8-bit texts. Used by the key windows only.
+// Nicknames, keys and passwords are typed into Unicode edit fields but used as
+// the program's 8-bit texts. Used by the key windows only.
+//
+// Keys and passwords go between a field and a SecretString directly, character
+// by character, so the program makes no other copy of them on the way. What
+// the fields and Qt's dialogs hold themselves (their QStrings, and what those
+// leave behind in freed memory) is out of the program's reach.
 #include "charsets/Windows1252.h"
+#include "secrets/SecretString.h"
 
 #include <QString>
 #include <optional>
 #include <string>
+
+inline QString CharacterCannotBeUsedWarning(const QString& character)
+{
+    return QString("The character '%1' cannot be used in nicknames and keys.").arg(character);
+}
 
 // The 8-bit text of an edit field's text, or nothing when a character has no
 // byte; then warning holds the message to show, naming that character.
@@ -13,10 +24,31 @@ inline std::optional<std::string> KeyTextFromField(const QString& fieldText, QSt
 {
     std::string offending;
     std::optional<std::string> text = Windows1252FromUtf8(fieldText.toStdString(), &offending);
-    if (!text)
-        warning = QString("The character '%1' cannot be used in nicknames and keys.")
-                      .arg(QString::fromStdString(offending));
+    if (!text) warning = CharacterCannotBeUsedWarning(QString::fromStdString(offending));
     return text;
+}
+
+// The same for a key or a password: nothing when a character has no byte, and
+// then offending names that character.
+inline std::optional<SecretString> SecretFromField(const QString& fieldText, QString& offending)
+{
+    SecretString secret;
+    for (qsizetype i = 0; i < fieldText.size(); ++i) {
+        char32_t codePoint = fieldText[i].unicode();
+        qsizetype length = 1;
+        if (fieldText[i].isHighSurrogate() && i + 1 < fieldText.size() && fieldText[i + 1].isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(fieldText[i], fieldText[i + 1]);
+            length = 2;
+        }
+        const std::optional<unsigned char> byte = UnicodeToWindows1252(codePoint);
+        if (!byte) {
+            offending = fieldText.mid(i, length);
+            return std::nullopt;
+        }
+        secret.push_back(static_cast<char>(*byte));
+        i += length - 1;
+    }
+    return secret;
 }
 
 // The edit field's text for an 8-bit text.
@@ -24,3 +56,38 @@ inline QString FieldTextOf(const std::string& text)
 {
     return QString::fromStdString(Windows1252ToUtf8(text));
 }
+
+// The edit field's text for a key.
+inline QString FieldTextOf(const SecretString& secret)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(secret.size()));
+    for (char byte : secret.View()) text.append(QChar(static_cast<char16_t>(Windows1252ToUnicode(static_cast<unsigned char>(byte)))));
+    return text;
+}
+
+// Wipes a QString the program holds a key or a password in, when it is the
+// only holder of its characters (a text shared with a field cannot be reached),
+// and empties it. Its whole buffer is written, also what a truncation left.
+inline void WipeFieldText(QString& text)
+{
+    if (text.isDetached()) {
+        text.resize(text.capacity());
+        text.fill(QChar(u'\0'));
+    }
+    text.clear();
+}
+
+// Wipes such a QString when the scope that holds it ends.
+class ScopedFieldTextWipe
+{
+public:
+    explicit ScopedFieldTextWipe(QString& text) : text_(text) {}
+    ~ScopedFieldTextWipe() { WipeFieldText(text_); }
+
+    ScopedFieldTextWipe(const ScopedFieldTextWipe&) = delete;
+    ScopedFieldTextWipe& operator=(const ScopedFieldTextWipe&) = delete;
+
+private:
+    QString& text_;
+};

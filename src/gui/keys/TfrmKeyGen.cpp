@@ -176,9 +176,9 @@ void TfrmKeyGen::BuildControls()
     connect(bitCancel, &QPushButton::clicked, this, [this] { bitCancelClick(); });
 }
 
-std::optional<std::string> TfrmKeyGen::TakeAcceptedKey()
+std::optional<SecretString> TfrmKeyGen::TakeAcceptedKey()
 {
-    std::optional<std::string> key = std::move(acceptedKey_);
+    std::optional<SecretString> key = std::move(acceptedKey_);
     acceptedKey_.reset();
     return key;
 }
@@ -311,7 +311,7 @@ void TfrmKeyGen::btnStopClick()
     {
         BusyCursor busy;
         try {
-            const std::string key = generator_.GetKey();
+            const SecretString key(generator_.GetKey());
             txtKey->setText(FieldTextOf(key));
             ShowStatus(GeneratedText);
         } catch (const Viginere_Errors& error) {
@@ -343,10 +343,10 @@ void TfrmKeyGen::ShowKeyReady()
 
 void TfrmKeyGen::bitOkClick()
 {
-    QString warning;
-    std::optional<std::string> key = KeyTextFromField(txtKey->text(), warning);
+    QString offending;
+    std::optional<SecretString> key = SecretFromField(txtKey->text(), offending);
     if (!key) {
-        Prompts().Warning(this, warning);
+        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
         return;
     }
     acceptedKey_ = std::move(key);

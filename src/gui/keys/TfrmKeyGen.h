@@ -4,6 +4,7 @@
 // movements over a frame. The window only feeds KeyGenerator; on OK it keeps the
 // key for the keys dialog, which takes it with TakeAcceptedKey.
 #include "keys/KeyGenerator.h"
+#include "secrets/SecretString.h"
 #include "settings/TSettingsStore.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ public:
 
     // The key accepted with OK since the last call, handed over once: the
     // generated key travels to the keys dialog in memory only.
-    std::optional<std::string> TakeAcceptedKey();
+    std::optional<SecretString> TakeAcceptedKey();
 
     // The logic the window feeds (for inspection).
     const KeyGenerator& Generator() const { return generator_; }
@@ -54,7 +55,7 @@ private:
 
     KeyGenerator generator_;
     int keyLength_ = KeyGenerator::DefaultLength;
-    std::optional<std::string> acceptedKey_;
+    std::optional<SecretString> acceptedKey_;
 
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -1,7 +1,7 @@
 #include "keys/TfrmPassword.h"
 
-#include "charsets/Windows1252.h"
 #include "keys/KeyStore.h"
+#include "keys/KeyTextConversion.h"
 #include "main/ProgramIcons.h"
 #include "main/UserPrompts.h"
 
@@ -69,10 +69,10 @@ void TfrmPassword::showEvent(QShowEvent* event)
 
 void TfrmPassword::btnPasswordClick()
 {
-    std::string offending;
-    const std::optional<std::string> password = Windows1252FromUtf8(edtPassword->text().toStdString(), &offending);
+    QString offending;
+    std::optional<SecretString> password = SecretFromField(edtPassword->text(), offending);
     if (!password) {
-        Prompts().Warning(this, NoPasswordByte + QString::fromStdString(offending));
+        Prompts().Warning(this, NoPasswordByte + offending);
         return;
     }
     keyStore_.SetEnteredPassword(KeyStore::PadPassword(*password));

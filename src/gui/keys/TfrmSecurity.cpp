@@ -419,9 +419,14 @@ void TfrmSecurity::btnSaveClick()
 {
     QString warning;
     const std::optional<std::string> nickname = KeyTextFromField(txtNickname->text(), warning);
-    const std::optional<std::string> key = nickname ? KeyTextFromField(txtRealKey->text(), warning) : std::nullopt;
-    if (!nickname || !key) {
+    if (!nickname) {
         Prompts().Warning(this, warning);
+        return;
+    }
+    QString offending;
+    const std::optional<SecretString> key = SecretFromField(txtRealKey->text(), offending);
+    if (!key) {
+        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
         return;
     }
     if (!creatingNew && (selectedIndex < 0 || selectedIndex >= keyStore_.nrKeys())) return;
@@ -470,7 +475,7 @@ void TfrmSecurity::btnKeyGenClick()
     // The key comes over in memory; a TempKey value left in the store by an
     // earlier hand-over is never used and goes at once.
     RunGuarded(this, [this] { settings_.DeleteValue(TSettingsStore::Keys, "TempKey"); });
-    if (const std::optional<std::string> key = keyGenerator_.TakeAcceptedKey()) {
+    if (const std::optional<SecretString> key = keyGenerator_.TakeAcceptedKey()) {
         txtRealKey->setText(FieldTextOf(*key));
         ShowStatus(KeyCopiedText);
     } else {
@@ -491,10 +496,10 @@ bool TfrmSecurity::KeyLengthFits(std::size_t length)
 
 void TfrmSecurity::txtRealKeyChange()
 {
-    QString warning;
-    const std::optional<std::string> key = KeyTextFromField(txtRealKey->text(), warning);
+    QString offending;
+    const std::optional<SecretString> key = SecretFromField(txtRealKey->text(), offending);
     if (!key) {
-        Prompts().Warning(this, warning);
+        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
         // Runs this handler again with the last usable text.
         txtRealKey->setText(acceptedKeyText_);
         return;
@@ -514,7 +519,7 @@ void TfrmSecurity::txtRealKeyChange()
         }
         ShowStatus(TruncatedText);
         // Runs this handler again, which fills in the statistics.
-        txtRealKey->setText(FieldTextOf(key->substr(0, fits)));
+        txtRealKey->setText(FieldTextOf(SecretString(key->View().substr(0, fits))));
         return;
     }
 
@@ -537,14 +542,18 @@ void TfrmSecurity::cbxPasswordClick()
 
 void TfrmSecurity::SetPassword()
 {
-    keyStore_.SetEnteredPassword(std::string());
+    keyStore_.SetEnteredPassword(SecretString());
     const auto noPassword = [this] {
         SetPasswordBox(false);
         Prompts().CaptionedInformation(this, InformationCaption, NoPasswordMessage);
     };
     // The password is typed hidden, so it is asked twice: a typing error would
     // otherwise lock the pairs under a password nobody knows.
+    // Once the prompts are gone, these are the program's own copies.
     QString answer;
+    QString again;
+    const ScopedFieldTextWipe wipeAnswer(answer);
+    const ScopedFieldTextWipe wipeAgain(again);
     if (!Prompts().InputSecret(this, PasswordCaption, PasswordPrompt, answer)) {
         noPassword();
         ShowStatus(NoPasswordText);
@@ -555,7 +564,6 @@ void TfrmSecurity::SetPassword()
         noPassword();
         return;
     }
-    QString again;
     if (!Prompts().InputSecret(this, PasswordCaption, PasswordAgainPrompt, again)) {
         noPassword();
         ShowStatus(NoPasswordText);
@@ -568,11 +576,11 @@ void TfrmSecurity::SetPassword()
         ShowStatus(NoPasswordText);
         return;
     }
-    QString warning;
-    const std::optional<std::string> password = KeyTextFromField(answer, warning);
+    QString offending;
+    const std::optional<SecretString> password = SecretFromField(answer, offending);
     if (!password) {
         SetPasswordBox(false);
-        Prompts().Warning(this, warning);
+        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
         return;
     }
     // The pairs are stored under the password before the box is shown, so they

@@ -675,7 +675,7 @@ void TfrmMain::SetKeyIndex(int index)
     keyIndex = index;
 }
 
-void TfrmMain::SetCurrentKey(const std::string& key)
+void TfrmMain::SetCurrentKey(const SecretString& key)
 {
     currentKey = key;
 }

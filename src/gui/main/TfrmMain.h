@@ -8,6 +8,7 @@
 #include "engine/EngineDisplay.h"
 #include "keys/KeyListView.h"
 #include "main/WindowPosition.h"
+#include "secrets/SecretString.h"
 #include "settings/TSettingsStore.h"
 
 #include <QElapsedTimer>
@@ -94,7 +95,7 @@ public:
     bool Busy() const { return busy; }
     int Direction() const { return direction; }
     const QStringList& ChosenFiles() const { return chosenFiles; }
-    const std::string& CurrentKey() const { return currentKey; }
+    const SecretString& CurrentKey() const { return currentKey; }
 
     // EngineDisplay
     void SetProgressRange(int minimum, int maximum) override;
@@ -108,7 +109,7 @@ public:
     void SelectKeyItem(int index) override;
     void KeyBoxSelectionChanged() override;
     void SetKeyIndex(int index) override;
-    void SetCurrentKey(const std::string& key) override;
+    void SetCurrentKey(const SecretString& key) override;
     void SetStatusText(const std::string& text) override;
 
 protected:
@@ -260,7 +261,7 @@ private:
     bool cryptPromptShown = true;
     bool origFilePromptShown = true;
     bool cryptFilePromptShown = true;
-    std::string currentKey;
+    SecretString currentKey;
     int textPercentage = 25;
     int filePercentage = 10;
     bool textDynamic = true;

@@ -2,6 +2,7 @@
 // answer without a display), checks that a display can be reached, creates the
 // application and the program's windows, chooses the files given, and runs the
 // event loop.
+#include "secrets/ProcessHardening.h"
 #include "settings/TSettingsStore.h"
 #include "main/DisplayCheck.h"
 #include "main/MainTexts.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv)
 {
+    ProcessHardening::Apply();
     StartupProbe probe;
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QFile::decodeName(argv[i]);

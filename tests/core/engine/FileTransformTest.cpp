@@ -190,7 +190,7 @@ TEST_F(FileTransform, FilesLongerThanTheBuffersGiveTheModelsBytes)
     for (int shift : {1, 2}) {
         const CipherParameters p = FileRun(input, output, shift);
         RunCipher(p, true);
-        reference::Cipher model(p.key, GetActiveFlags(sfFile), shift, p.filePercentage, p.fileDynamic);
+        reference::Cipher model(std::string(p.key.View()), GetActiveFlags(sfFile), shift, p.filePercentage, p.fileDynamic);
         const std::string expected = model.Encrypt(plain);
         ASSERT_EQ(ReadFile(output), expected) << "level " << shift;
         RunCipher(FileRun(output, output, shift), false);

@@ -142,7 +142,7 @@ TEST_F(KeyGeneratorTest, PassesBothPoolsToTheEngine)
         EXPECT_EQ(generator.GetKey(), seen.input);
         EXPECT_EQ(seen.input.size(), static_cast<std::size_t>(length));
         EXPECT_EQ(seen.key.size(), static_cast<std::size_t>(std::min(length, 800)));
-        for (char c : seen.input + seen.key) EXPECT_TRUE(c >= '0' && c <= '9') << int(c);
+        for (char c : seen.input + std::string(seen.key.View())) EXPECT_TRUE(c >= '0' && c <= '9') << int(c);
         EXPECT_FALSE(seen.isFile);
         EXPECT_FALSE(seen.display);
         EXPECT_EQ(seen.shift, 0);

@@ -5,6 +5,7 @@
 #include "keys/DemoKeys.h"
 #include "settings/SettingsDatabase.h"
 #include "support/FailingDisk.h"
+#include "support/PlainTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +32,14 @@ public:
     void SelectKeyItem(int index) override { selected = index; }
     void KeyBoxSelectionChanged() override { currentKey = store_.ChooseKey(selected); }
     void SetKeyIndex(int index) override { keyIndex = index; }
-    void SetCurrentKey(const std::string& key) override { currentKey = key; }
+    void SetCurrentKey(const SecretString& key) override { currentKey = key; }
     void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
     void SetProgressPosition(int position) override { progress.push_back(position); }
 
     std::vector<std::string> items;
     int selected = -1;
     int keyIndex = -1;
-    std::string currentKey;
+    SecretString currentKey;
     std::vector<std::string> statusTexts;
     std::vector<int> progress;
 
@@ -123,7 +124,7 @@ TEST_F(KeyStoreTest, FirstStartStoresTheDemoPairsAndChoosesGoodExample)
 
     EXPECT_EQ(store.nrKeys(), 3);
     EXPECT_EQ(store.NicknameList(), (std::vector<std::string>{"Bad Example", "Good Example", "A Gorgeous One"}));
-    EXPECT_EQ(store.RealKeyList(), DemoKeys());
+    EXPECT_EQ(PlainTexts(store.RealKeyList()), DemoKeys());
     EXPECT_EQ(view.items, store.NicknameList());
     EXPECT_EQ(view.selected, 1);
     EXPECT_EQ(view.keyIndex, 1);
@@ -178,7 +179,7 @@ TEST_F(KeyStoreTest, MissingPairValuesReadAsThreeDots)
     KeyStore store(Settings());
     store.ReloadPairs();
     EXPECT_EQ(store.NicknameList(), (std::vector<std::string>{"Only", "..."}));
-    EXPECT_EQ(store.RealKeyList(), (std::vector<std::string>{"...", "..."}));
+    EXPECT_EQ(PlainTexts(store.RealKeyList()), (std::vector<std::string>{"...", "..."}));
 }
 
 // Counts and keys that no program wrote: the settings file is reported
@@ -259,7 +260,7 @@ TEST_F(KeyStoreTest, PasswordProtectedPairsAreStoredEncryptedAndDecryptBack)
 
     KeyStore right = Reopened("secret");
     EXPECT_EQ(right.NicknameList(), DemoNicknames());
-    EXPECT_EQ(right.RealKeyList(), DemoKeys());
+    EXPECT_EQ(PlainTexts(right.RealKeyList()), DemoKeys());
 
     // A wrong password is not detected: the texts come out different, of the
     // same lengths, and nothing is raised.
@@ -473,8 +474,8 @@ TEST_F(KeyStoreTest, AChangeCutShortByTheDiskLeavesTheStoredPairsAndTheListsAsTh
             for (int i = 0; i < c.pairs; ++i) store.AddPair("n" + std::to_string(i), "k" + std::to_string(i));
             const std::vector<std::string> stored = StoredKeys();
             const std::vector<std::string> nicknames = store.NicknameList();
-            const std::vector<std::string> keys = store.RealKeyList();
-            const std::string entered = store.EnteredPassword();
+            const std::vector<std::string> keys = PlainTexts(store.RealKeyList());
+            const SecretString entered = store.EnteredPassword();
 
             disk.FailAfter(allowed);
             try
@@ -496,7 +497,7 @@ TEST_F(KeyStoreTest, AChangeCutShortByTheDiskLeavesTheStoredPairsAndTheListsAsTh
             }
             EXPECT_EQ(StoredKeys(), stored) << c.what << " after " << allowed << " changes";
             EXPECT_EQ(store.NicknameList(), nicknames) << c.what;
-            EXPECT_EQ(store.RealKeyList(), keys) << c.what;
+            EXPECT_EQ(PlainTexts(store.RealKeyList()), keys) << c.what;
             EXPECT_EQ(store.nrKeys(), c.pairs) << c.what;
             EXPECT_EQ(store.EnteredPassword(), entered) << c.what;
             EXPECT_EQ(Reopened(c.passwordBefore).NicknameList(), nicknames) << c.what;

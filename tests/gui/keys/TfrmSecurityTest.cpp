@@ -51,7 +51,7 @@ public:
     void SelectKeyItem(int index) override { selected = index; }
     void KeyBoxSelectionChanged() override { store->ChooseKey(selected); }
     void SetKeyIndex(int) override {}
-    void SetCurrentKey(const std::string&) override {}
+    void SetCurrentKey(const SecretString&) override {}
     void SetStatusText(const std::string&) override {}
     void SetProgressPosition(int) override {}
 };

@@ -152,7 +152,7 @@ TEST_F(MainWindowFixture, ProtectedPairsAskForThePasswordOnceBeforeTheKeyList)
             void SelectKeyItem(int) override {}
             void KeyBoxSelectionChanged() override {}
             void SetKeyIndex(int) override {}
-            void SetCurrentKey(const std::string&) override {}
+            void SetCurrentKey(const SecretString&) override {}
             void SetStatusText(const std::string&) override {}
             void SetProgressPosition(int) override {}
         } view;

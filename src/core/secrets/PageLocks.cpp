@@ -1,0 +1,71 @@
+#include "secrets/PageLocks.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+struct PageRange
+{
+    std::uintptr_t first;
+    std::uintptr_t end;
+};
+
+PageRange PagesOf(const void* data, std::size_t size, std::uintptr_t pageSize)
+{
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = start / pageSize * pageSize;
+    const std::uintptr_t end = (start + size + pageSize - 1) / pageSize * pageSize;
+    return {first, end};
+}
+
+} // namespace
+
+PageLocks& PageLocks::Process()
+{
+    static PageLocks* const locks = new PageLocks;
+    return *locks;
+}
+
+PageLocks::PageLocks()
+{
+    const long size = sysconf(_SC_PAGESIZE);
+    pageSize_ = size > 0 ? static_cast<std::uintptr_t>(size) : 4096;
+}
+
+void PageLocks::Lock(const void* data, std::size_t size)
+{
+    if (!data || size == 0) return;
+    const PageRange pages = PagesOf(data, size, pageSize_);
+    const std::lock_guard<std::mutex> guard(mutex_);
+    std::uintptr_t page = pages.first;
+    try {
+        for (; page < pages.end; page += pageSize_) {
+            // A refusal is no error: the page is merely not kept out of swap.
+            if (secretsOnPage_[page]++ == 0) mlock(reinterpret_cast<const void*>(page), pageSize_);
+        }
+    } catch (...) {
+        UncountPages(pages.first, page);
+        throw;
+    }
+}
+
+void PageLocks::Unlock(const void* data, std::size_t size) noexcept
+{
+    if (!data || size == 0) return;
+    const PageRange pages = PagesOf(data, size, pageSize_);
+    const std::lock_guard<std::mutex> guard(mutex_);
+    UncountPages(pages.first, pages.end);
+}
+
+void PageLocks::UncountPages(std::uintptr_t first, std::uintptr_t end) noexcept
+{
+    for (std::uintptr_t page = first; page < end; page += pageSize_) {
+        const auto found = secretsOnPage_.find(page);
+        if (found == secretsOnPage_.end()) continue;
+        if (--found->second == 0) {
+            secretsOnPage_.erase(found);
+            munlock(reinterpret_cast<const void*>(page), pageSize_);
+        }
+    }
+}

@@ -1,0 +1,15 @@
+#include "secrets/ProcessHardening.h"
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
+namespace ProcessHardening {
+
+void Apply() noexcept
+{
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+    const rlimit noCoreFiles{0, 0};
+    setrlimit(RLIMIT_CORE, &noCoreFiles);
+}
+
+} // namespace ProcessHardening
