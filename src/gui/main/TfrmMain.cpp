@@ -12,6 +12,7 @@
 #include "main/HelpPage.h"
 #include "main/MainTexts.h"
 #include "main/PaneText.h"
+#include "main/PlainTextPane.h"
 #include "main/ProgramIcons.h"
 #include "main/StatusLine.h"
 #include "main/TfrmAbout.h"
@@ -157,7 +158,7 @@ void TfrmMain::BuildControls()
     grbOrigText = Group(grbOrig, "grbOrigText", "Plain Text");
     auto* origText = new QVBoxLayout(grbOrigText);
     origText->setContentsMargins(8, 4, 8, 8);
-    memOrig = new QPlainTextEdit(grbOrigText);
+    memOrig = new PlainTextPane(grbOrigText);
     memOrig->setObjectName("memOrig");
     memOrig->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Both panes take the height the two sides leave, at least their default heights.
