@@ -92,7 +92,9 @@ inline CliResult RunCli(const std::vector<std::string>& arguments, const std::st
 }
 
 // A cindral-cli started without waiting for it, so that a test can act while
-// it runs: standard input empty, standard output and error captured.
+// it runs: standard input empty, standard output and error captured. It stays
+// dumpable, so that its entries in /proc are open to a test that runs without
+// privileges.
 class CliChild
 {
 public:
@@ -107,6 +109,7 @@ public:
             dup2(out_[1], 1);
             dup2(err_[1], 2);
             setenv("CINDRAL_SETTINGS", settingsPath.c_str(), 1);
+            setenv("LD_PRELOAD", CINDRAL_KEEP_PROCESS_INSPECTABLE, 1);
             std::vector<char*> argv{const_cast<char*>(CINDRAL_CLI_PATH)};
             for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
