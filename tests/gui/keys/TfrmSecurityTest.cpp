@@ -235,10 +235,15 @@ TEST_F(TfrmSecurityTest, RefusesACharacterWithoutAByte)
     Click("btnModify");
     Key()->setText(QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"));  // é and € have bytes
     EXPECT_TRUE(prompts.shown.empty());
-    Key()->setText(QString::fromUtf8("caf\xc3\xa9 \xce\xa9"));  // the Greek omega has none
-    ASSERT_EQ(prompts.Texts("warning").size(), 1);
-    EXPECT_TRUE(prompts.Texts("warning")[0].contains(QString::fromUtf8("\xce\xa9")));
-    EXPECT_EQ(Key()->text(), QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"));
+    // The Greek omega has none, nor has a key emoji (two UTF-16 units, named whole).
+    for (const char* refused : {"\xce\xa9", "\xf0\x9f\x94\x91"}) {
+        prompts.shown.clear();
+        Key()->setText(QString::fromUtf8("caf\xc3\xa9 ") + QString::fromUtf8(refused));
+        ASSERT_EQ(prompts.Texts("warning").size(), 1);
+        EXPECT_EQ(prompts.Texts("warning")[0],
+                  QString::fromUtf8("The character '%1' cannot be used in nicknames and keys.").arg(QString::fromUtf8(refused)));
+        EXPECT_EQ(Key()->text(), QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"));
+    }
     Click("btnSave");
     EXPECT_EQ(Stored("RealKey_1"), "caf\xe9 \x80");
 }
