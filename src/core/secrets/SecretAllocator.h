@@ -29,7 +29,7 @@ public:
         try {
             PageLocks::Process().Lock(memory, bytes);
         } catch (...) {
-            ::operator delete(memory, bytes);
+            ::operator delete(memory);
             throw;
         }
         return static_cast<T*>(memory);
@@ -40,7 +40,7 @@ public:
         const std::size_t bytes = count * sizeof(T);
         WipeMemory(memory, bytes);
         PageLocks::Process().Unlock(memory, bytes);
-        ::operator delete(memory, bytes);
+        ::operator delete(memory);
     }
 
     template <class U>
