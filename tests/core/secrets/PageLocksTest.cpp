@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -25,19 +25,24 @@ long LockedKilobytes()
 
 long PageKilobytes() { return sysconf(_SC_PAGESIZE) / 1024; }
 
-// Whether this process may lock a few pages at all.
-bool MayLockPages(long pages)
+// Whether locking a page shows in VmLck here: a limit of 0 on locked memory,
+// or the address sanitizer (which makes mlock do nothing), keeps it from it.
+bool LockingShows()
 {
-    rlimit limit{};
-    return getrlimit(RLIMIT_MEMLOCK, &limit) == 0 &&
-           (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= static_cast<rlim_t>((pages + 16) * sysconf(_SC_PAGESIZE)));
+    const long page = sysconf(_SC_PAGESIZE);
+    void* probe = std::aligned_alloc(static_cast<std::size_t>(page), static_cast<std::size_t>(page));
+    const long before = LockedKilobytes();
+    const bool shows = mlock(probe, static_cast<std::size_t>(page)) == 0 && LockedKilobytes() > before;
+    munlock(probe, static_cast<std::size_t>(page));
+    std::free(probe);
+    return shows;
 }
 
 } // namespace
 
 TEST(PageLocks, APageStaysLockedUntilTheLastSecretOnItIsGone)
 {
-    if (!MayLockPages(2)) GTEST_SKIP() << "this process may not lock memory";
+    if (!LockingShows()) GTEST_SKIP() << "memory is not locked here";
     const long page = sysconf(_SC_PAGESIZE);
     char* const pages = static_cast<char*>(std::aligned_alloc(static_cast<std::size_t>(page), 2 * page));
     ASSERT_NE(pages, nullptr);
@@ -60,12 +65,12 @@ TEST(PageLocks, APageStaysLockedUntilTheLastSecretOnItIsGone)
 
 TEST(PageLocks, ASecretStringIsLockedWhileItLives)
 {
-    if (!MayLockPages(8)) GTEST_SKIP() << "this process may not lock memory";
+    if (!LockingShows()) GTEST_SKIP() << "memory is not locked here";
     const long before = LockedKilobytes();
     {
-        const SecretString key(std::string(5 * 4096, 'k'));
+        const SecretString key(std::string(5 * 1024 * PageKilobytes(), 'k'));
         // Five pages of key, and parts of the pages around them.
-        EXPECT_GE(LockedKilobytes(), before + 5 * 4096 / 1024);
+        EXPECT_GE(LockedKilobytes(), before + 5 * PageKilobytes());
     }
     EXPECT_EQ(LockedKilobytes(), before);
 }
