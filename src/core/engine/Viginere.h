@@ -23,9 +23,9 @@ public:
     explicit Viginere(CipherParameters parameters, EngineDisplay* display = nullptr,
                       FileOperations* files = nullptr);
 
-    // Releases buffers, generator and files without raising. A file run that was
-    // not finished leaves input and output exactly as they were and removes its
-    // temporary files.
+    // Releases buffers, generator and files without raising, wiping the key and
+    // the generator. A file run that was not finished leaves input and output
+    // exactly as they were and removes its temporary files.
     ~Viginere();
 
     Viginere(const Viginere&) = delete;
@@ -42,8 +42,9 @@ public:
     // Ranrot_InitError or Ranrot_GetError.
     std::string Run(bool encrypt);
 
-    // The finishing step of the clean-up: shows "Cleaning up...", releases the
-    // buffers and, in file mode after a successful Run, puts the output in place.
+    // The finishing step of the clean-up: shows "Cleaning up...", wipes the key
+    // (and in text mode the texts), releases the buffers and, in file mode
+    // after a successful Run, puts the output in place.
     // Raises Viginere_Errors when the output cannot be written over or replaced,
     // or when another program changed the input or the output during the run.
     void Finish();

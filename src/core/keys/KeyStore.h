@@ -29,8 +29,10 @@
 //
 // The keys and the password are SecretStrings: wiped when they are given up
 // and kept out of swap where the system allows it. The settings store takes
-// and gives std::string; the plain copies made for it are wiped once it has
-// them, and while Password is true it only ever sees encrypted texts.
+// and gives std::string: the copies made here for it are wiped once it has
+// them, while those it and SQLite make themselves are not. While Password is
+// true it only ever sees encrypted texts; without a password the file holds
+// the keys in the clear anyway.
 #include "keys/KeyListView.h"
 #include "secrets/SecretString.h"
 #include "settings/TSettingsStore.h"
