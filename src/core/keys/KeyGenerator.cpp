@@ -4,6 +4,7 @@
 #include "engine/CipherParameters.h"
 #include "engine/Ranrot.h"
 #include "engine/Viginere.h"
+#include "secrets/StringWipe.h"
 #include "settings/SettingsLayout.h"
 
 #include <algorithm>
@@ -108,8 +109,8 @@ bool KeyGenerator::Start(int setIndex, int keyLength)
     // leaves the active text set untouched.
     const std::size_t length = static_cast<std::size_t>(std::clamp(keyLength, 1, MaxLength));
     const auto count = static_cast<std::uint32_t>(chars.size());
-    std::vector<std::uint32_t> first(length);
-    std::vector<std::uint32_t> second(SecondLength);
+    Pool first(length);
+    Pool second(SecondLength);
     {
         Ranrot generator(seed_());
         for (std::size_t k = 0; k < length; ++k) {
@@ -160,9 +161,14 @@ std::string KeyGenerator::GetKey()
     CollectionEnd end(*this);
 
     const auto count = static_cast<std::uint32_t>(chars_.size());
+    // Both texts decide the key; the engine takes the second as a secret, and
+    // what is left of the first is wiped when this scope ends.
     std::string first;
     std::string second;
+    const ScopedStringWipe wipeFirst(first);
+    const ScopedStringWipe wipeSecond(second);
     first.reserve(first_.size());
+    second.reserve(SecondLength);
     for (std::size_t i = 0; i < first_.size(); ++i) {
         first.push_back(static_cast<char>(chars_[first_[i] % count]));
         if (i < static_cast<std::size_t>(SecondLength))
@@ -171,7 +177,8 @@ std::string KeyGenerator::GetKey()
 
     CipherParameters parameters;
     parameters.key = std::move(second);
-    parameters.input = std::move(first);
+    parameters.input = first;
+    const ScopedStringWipe wipeInput(parameters.input);
     return cipher_(parameters);
 }
 

@@ -13,6 +13,7 @@
 #include "charsets/ActiveSetTable.h"
 #include "engine/CipherParameters.h"
 #include "engine/LongestKey.h"
+#include "secrets/SecretAllocator.h"
 #include "settings/TSettingsStore.h"
 
 #include <cstdint>
@@ -103,8 +104,10 @@ private:
     bool collecting_ = false;
     int keyLength_ = DefaultLength;
     std::vector<unsigned char> chars_;
-    std::vector<std::uint32_t> first_;
-    std::vector<std::uint32_t> second_;
+    // The pools decide the key: wiped when freed, kept out of swap.
+    using Pool = std::vector<std::uint32_t, SecretAllocator<std::uint32_t>>;
+    Pool first_;
+    Pool second_;
     int pos_ = 0;
     int moves_ = 0;
     std::optional<ScopedTextFlags> keySet_;
