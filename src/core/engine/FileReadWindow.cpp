@@ -12,44 +12,108 @@ FileReadWindow::FileReadWindow(int descriptor, std::int64_t size, std::size_t ca
                                FileOperations& files)
     : descriptor_(descriptor),
       size_(size),
-      capacity_(capacity),
+      capacity_(static_cast<std::int64_t>(capacity)),
       shownName_(std::move(shownName)),
       files_(files),
-      window_(new std::uint8_t[capacity])
+      windowCount_((size + capacity_ - 1) / capacity_)
 {
+    for (Window& window : windows_) window.bytes.reset(new std::uint8_t[capacity]);
 }
 
 void FileReadWindow::Read(std::int64_t offset, std::uint8_t* block, int length)
 {
-    if (static_cast<std::size_t>(length) > capacity_) throw std::logic_error("A block is larger than the read window");
+    if (length > capacity_) throw std::logic_error("A block is larger than the read window");
     const std::int64_t end = offset + length;
-    const bool startsInWindow = offset >= start_ && offset <= End();
-    // Reading again where the file has just ended or failed would not give
-    // more; the block gets what the window holds of it.
-    const bool held = startsInWindow && (end <= End() || cutShort_);
-    if (!held) {
-        const auto capacity = static_cast<std::int64_t>(capacity_);
-        // A pass moves backwards when it asks for a block before the window,
-        // and starts backwards when its first block is the file's last.
-        const bool backwards = filled_ > 0 ? end <= start_ : end == size_;
-        if (backwards)
-            Fill(std::max<std::int64_t>(0, end - capacity), end);
-        else
-            Fill(offset, std::max(end, std::min(size_, offset + capacity)));
+    if (offset < 0 || end > size_) throw std::logic_error("A block lies outside the file");
+    if (length <= 0) return;
+    // A pass that starts with the file's last block goes backwards.
+    if (!oriented_) {
+        backwards_ = offset > 0 && end == size_;
+        oriented_ = true;
     }
-    const std::int64_t available = std::clamp<std::int64_t>(End() - offset, 0, length);
-    if (available < length)
+
+    // The windows the block lies in, the first and the last the pass meets.
+    const std::int64_t first = IndexOf(backwards_ ? end - 1 : offset);
+    const std::int64_t last = IndexOf(backwards_ ? offset : end - 1);
+    // Copied from the block's start on; a window cut short ends it there.
+    std::int64_t copied = 0;
+    const Window* cutShort = nullptr;
+    const std::int64_t step = backwards_ ? -1 : 1;
+    for (std::int64_t index = backwards_ ? last : first;; index += step) {
+        const Window& window = Load(index);
+        const std::int64_t start = StartOf(index);
+        const std::int64_t from = std::max(offset, start);
+        const std::int64_t to = std::min(end, EndOf(index));
+        const std::int64_t held = std::clamp<std::int64_t>(start + window.filled - from, 0, to - from);
+        std::memcpy(block + (from - offset), window.bytes.get() + (from - start), static_cast<std::size_t>(held));
+        copied += held;
+        if (held < to - from) {
+            cutShort = &window;
+            break;
+        }
+        if (index == (backwards_ ? first : last)) break;
+    }
+    if (cutShort)
         throw Viginere_Errors(EngineMessages::ShortRead(
-            available, length, shownName_, error_ != 0 ? SystemErrorText(error_) : EngineMessages::kFileEndedEarly));
-    std::memcpy(block, window_.get() + (offset - start_), static_cast<std::size_t>(length));
+            copied, length, shownName_,
+            cutShort->error != 0 ? SystemErrorText(cutShort->error) : EngineMessages::kFileEndedEarly));
+
+    // Once the pass has taken a block from a window before this one, the next
+    // window is read while it computes the rest: ahead of its need, yet never
+    // before the pass has begun on the window before it.
+    Window& current = SlotOf(last);
+    if (current.used && current.whole && last + 1 < windowCount_) ReadAhead(last + 1);
+    current.used = true;
 }
 
-void FileReadWindow::Fill(std::int64_t from, std::int64_t to)
+std::int64_t FileReadWindow::IndexOf(std::int64_t offset) const
 {
-    const auto wanted = static_cast<std::size_t>(to - from);
-    start_ = from;
-    const FileTransfer read = files_.ReadAt(descriptor_, window_.get(), wanted, from);
-    filled_ = static_cast<std::int64_t>(read.bytes);
-    cutShort_ = read.bytes < wanted;
-    error_ = read.error;
+    return backwards_ ? (size_ - 1 - offset) / capacity_ : offset / capacity_;
+}
+
+std::int64_t FileReadWindow::StartOf(std::int64_t index) const
+{
+    return backwards_ ? std::max<std::int64_t>(0, size_ - (index + 1) * capacity_) : index * capacity_;
+}
+
+std::int64_t FileReadWindow::EndOf(std::int64_t index) const
+{
+    return backwards_ ? size_ - index * capacity_ : std::min(size_, (index + 1) * capacity_);
+}
+
+FileReadWindow::Window& FileReadWindow::Load(std::int64_t index)
+{
+    // The windows are read one at a time, whichever thread reads them.
+    if (readingAhead_ >= 0) {
+        thread_.WaitUntilIdle();
+        readingAhead_ = -1;
+    }
+    Window& window = SlotOf(index);
+    if (window.index != index) {
+        window.index = index;
+        Fill(window, index);
+    }
+    return window;
+}
+
+void FileReadWindow::Fill(Window& window, std::int64_t index)
+{
+    const std::int64_t start = StartOf(index);
+    const auto wanted = static_cast<std::size_t>(EndOf(index) - start);
+    const FileTransfer read = files_.ReadAt(descriptor_, window.bytes.get(), wanted, start);
+    window.filled = static_cast<std::int64_t>(read.bytes);
+    window.whole = read.bytes == wanted;
+    window.error = read.error;
+    window.used = false;
+}
+
+void FileReadWindow::ReadAhead(std::int64_t index)
+{
+    if (readingAhead_ >= 0) return;
+    Window& window = SlotOf(index);
+    if (window.index == index) return;
+    // Until the thread is done, the window is neither touched here nor taken for loaded.
+    window.index = index;
+    readingAhead_ = index;
+    thread_.Post([this, &window, index] { Fill(window, index); });
 }

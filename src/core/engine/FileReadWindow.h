@@ -1,20 +1,23 @@
 #pragma once
-// Serves the blocks of a file run from a large window over the file, so that
-// the file is read in a few large system calls instead of one per block. The
-// window follows the direction of the pass: a block past it starts a window
-// there, a block before it ends a window with that block.
+// Serves the blocks of a file run from large windows over the file, so that
+// the file is read in a few large system calls instead of one per block, and
+// reads the next window on a thread of its own while the pass computes the
+// blocks of the current one. The windows follow the direction of the pass:
+// they lie end to end from the file's start when its first block is there,
+// and from the file's end when it starts with the file's last block (level
+// Full reads its intermediate file backwards).
+#include "engine/FileIoThread.h"
 #include "engine/FileOperations.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 
 class FileReadWindow
 {
 public:
-    // size: the bytes of the file that the pass reads; capacity: the window's
-    // size, at least the largest block; shownName: the file as messages name it.
+    // size: the bytes of the file that the pass reads; capacity: the size of a
+    // window, at least the largest block; shownName: the file as messages name it.
     FileReadWindow(int descriptor, std::int64_t size, std::size_t capacity, std::string shownName,
                    FileOperations& files);
 
@@ -24,17 +27,35 @@ public:
     void Read(std::int64_t offset, std::uint8_t* block, int length);
 
 private:
-    void Fill(std::int64_t from, std::int64_t to);
-    std::int64_t End() const { return start_ + filled_; }
+    struct Window
+    {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::int64_t index = -1;   // which window of the file it holds, -1 for none
+        bool whole = false;        // read (or being read) to its end: not cut short by the file's end or a failure
+        std::int64_t filled = 0;   // the bytes read into it
+        int error = 0;             // why it was cut short: the system's error number, 0 for the file's end
+        bool used = false;         // a block has been taken from it
+    };
+
+    void Orient(std::int64_t offset, std::int64_t end);
+    std::int64_t IndexOf(std::int64_t offset) const;
+    std::int64_t StartOf(std::int64_t index) const;
+    std::int64_t EndOf(std::int64_t index) const;
+    Window& SlotOf(std::int64_t index) { return windows_[index % 2]; }
+    Window& Load(std::int64_t index);
+    void Fill(Window& window, std::int64_t index);
+    void ReadAhead(std::int64_t index);
 
     int descriptor_;
     std::int64_t size_;
-    std::size_t capacity_;
+    std::int64_t capacity_;
     std::string shownName_;
     FileOperations& files_;
-    std::unique_ptr<std::uint8_t[]> window_;
-    std::int64_t start_ = 0;   // the file offset of the window's first byte
-    std::int64_t filled_ = 0;  // the bytes read into the window
-    bool cutShort_ = false;    // the file ended or failed at End()
-    int error_ = 0;            // why it was cut short: the system's error number, 0 for the end of the file
+    bool oriented_ = false;
+    bool backwards_ = false;
+    std::int64_t windowCount_ = 0;
+    Window windows_[2];             // a window lies in the slot of its index's parity
+    std::int64_t readingAhead_ = -1;  // the window being read on the thread, -1 for none
+    // Last: stopped and joined before the windows it fills go away.
+    FileIoThread thread_;
 };

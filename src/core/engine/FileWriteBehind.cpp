@@ -9,15 +9,27 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace {
+
+// How many pieces a run may hold: the one being filled and those waiting for
+// the disk. Enough that the pass rarely waits while the writeback of the part
+// before is waited for (WritebackPacer), few enough to keep memory small.
+constexpr std::size_t kPieces = 8;
+
+} // namespace
+
 FileWriteBehind::FileWriteBehind(int descriptor, std::size_t capacity, bool finishedFile, std::string shownName,
                                  FileOperations& files)
     : descriptor_(descriptor),
       capacity_(std::max<std::size_t>(capacity, 2 * kLargestBlock)),
       shownName_(std::move(shownName)),
       files_(files),
-      buffer_(new std::uint8_t[capacity_])
+      pieces_(kPieces)
 {
-    blockEnds_.reserve(capacity_ / kLargestBlock + 1);
+    for (Piece& piece : pieces_) {
+        piece.bytes.reset(new std::uint8_t[capacity_]);
+        piece.blockEnds.reserve(capacity_ / kLargestBlock + 1);
+    }
     if (finishedFile) writeback_.emplace(descriptor);
 }
 
@@ -25,34 +37,55 @@ void FileWriteBehind::Write(const std::uint8_t* block, int length)
 {
     const auto bytes = static_cast<std::size_t>(length);
     if (bytes > kLargestBlock) throw std::logic_error("A block is larger than the largest block size");
-    if (failed_) return;
-    std::memcpy(buffer_.get() + held_, block, bytes);
-    held_ += bytes;
-    blockEnds_.push_back(held_);
-    if (capacity_ - held_ < kLargestBlock) WriteHeldBlocks();
+    if (failed_.load(std::memory_order_acquire)) return ReportFailure();
+    Piece& piece = pieces_[filling_];
+    std::memcpy(piece.bytes.get() + piece.held, block, bytes);
+    piece.held += bytes;
+    piece.blockEnds.push_back(piece.held);
+    if (capacity_ - piece.held < kLargestBlock) HandOver();
 }
 
 void FileWriteBehind::Flush()
 {
-    if (failed_) return;
-    if (held_ > 0) WriteHeldBlocks();
+    if (pieces_[filling_].held > 0) HandOver();
+    thread_.WaitUntilIdle();
+    if (failed_.load(std::memory_order_acquire)) return ReportFailure();
     if (writeback_) writeback_->Finished(written_);
 }
 
-void FileWriteBehind::WriteHeldBlocks()
+void FileWriteBehind::HandOver()
 {
-    const FileTransfer write = files_.Write(descriptor_, buffer_.get(), held_);
-    const std::size_t written = write.bytes;
-    if (written != held_) {
-        failed_ = true;
-        const auto end = std::upper_bound(blockEnds_.begin(), blockEnds_.end(), written);
-        const std::size_t start = end == blockEnds_.begin() ? 0 : *(end - 1);
-        throw Viginere_Errors(EngineMessages::ShortWrite(static_cast<std::int64_t>(written - start),
-                                                         static_cast<std::int64_t>(*end - start), shownName_,
-                                                         SystemErrorText(write.error)));
+    const Piece& full = pieces_[filling_];
+    thread_.Post([this, &full] { WritePiece(full); });
+    filling_ = (filling_ + 1) % pieces_.size();
+    // The next piece is free once no more than the others wait for the disk.
+    thread_.WaitUntilAtMost(pieces_.size() - 1);
+    Piece& next = pieces_[filling_];
+    next.held = 0;
+    next.blockEnds.clear();
+}
+
+void FileWriteBehind::WritePiece(const Piece& piece)
+{
+    if (failed_.load(std::memory_order_relaxed)) return;
+    const FileTransfer write = files_.Write(descriptor_, piece.bytes.get(), piece.held);
+    if (write.bytes != piece.held) {
+        const auto end = std::upper_bound(piece.blockEnds.begin(), piece.blockEnds.end(), write.bytes);
+        const std::size_t start = end == piece.blockEnds.begin() ? 0 : *(end - 1);
+        failure_ = EngineMessages::ShortWrite(static_cast<std::int64_t>(write.bytes - start),
+                                              static_cast<std::int64_t>(*end - start), shownName_,
+                                              SystemErrorText(write.error));
+        failed_.store(true, std::memory_order_release);
+        return;
     }
-    written_ += static_cast<std::int64_t>(held_);
-    held_ = 0;
-    blockEnds_.clear();
+    written_ += static_cast<std::int64_t>(piece.held);
     if (writeback_) writeback_->Written(written_);
+}
+
+void FileWriteBehind::ReportFailure()
+{
+    // Told once: the pass stops at it, and nothing after it is written.
+    if (reported_) return;
+    reported_ = true;
+    throw Viginere_Errors(failure_);
 }
