@@ -99,6 +99,13 @@ inline std::string FilesFailed(int failed, int total)
 {
     return std::to_string(failed) + " of " + std::to_string(total) + " files failed and were left as they were:";
 }
+// The progress line of files run at once: ended counts the files that
+// succeeded or failed.
+inline std::string BatchProgress(int ended, int total, int running)
+{
+    return std::to_string(ended) + " of " + std::to_string(total) + " files done, " + std::to_string(running) +
+        " running";
+}
 inline std::string Warning(const std::string& text) { return "Warning: " + text; }
 inline std::string Interrupted(const std::string& file) { return "Interrupted; " + file + " was left as it was."; }
 // The signal came when the run could no longer be stopped: that file is done.

@@ -3,6 +3,7 @@
 #include "cli/CliMessages.h"
 
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -30,6 +31,16 @@ int ParsePercent(const std::string& value)
         throw UsageError("--percent takes a whole number from 0 to 100");
     }
     return percent;
+}
+
+int ParseJobs(const std::string& value)
+{
+    int jobs = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
+    if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs) {
+        throw UsageError("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs));
+    }
+    return jobs;
 }
 
 CliCommand ParseCommand(const std::string& word)
@@ -107,6 +118,9 @@ private:
         } else if (name_ == "--percent") {
             if (line.percent) Repeated();
             line.percent = ParsePercent(Value());
+        } else if (name_ == "--jobs" || name_ == "-j") {
+            if (line.jobs) Repeated();
+            line.jobs = ParseJobs(Value());
         } else {
             throw UsageError("unknown option " + name_);
         }
@@ -147,7 +161,7 @@ private:
 void CheckKeysCommand(const CommandLine& line)
 {
     const bool cipherOptions = line.textMode || line.inPlace || line.outputPath || line.keyFile
-        || line.nickname || line.level || line.percent || line.dynamic || line.setChoice;
+        || line.nickname || line.level || line.percent || line.dynamic || line.setChoice || line.jobs;
     if (cipherOptions || !line.files.empty()) {
         throw UsageError("keys takes only --settings and --password-file");
     }
@@ -160,6 +174,7 @@ void CheckCipherCommand(const CommandLine& line)
         if (!line.files.empty() || line.outputPath || line.inPlace) {
             throw UsageError("--text reads standard input and writes standard output; it takes no FILE, -o or --in-place");
         }
+        if (line.jobs) throw UsageError("--jobs runs files at once; --text takes no --jobs");
         return;
     }
     if (line.files.empty()) throw UsageError("give --text or at least one FILE");
@@ -225,6 +240,10 @@ Where the data goes:
   FILE -o OUT           write the result of FILE to OUT (OUT may be FILE)
   --in-place FILE...    write each FILE over itself; every FILE is run even when
                         one fails, and the ones that failed are listed
+  -j, --jobs N          run up to N files at once, each on its own thread
+                        (default: the number of processors this program may
+                        use; 1 runs them one after the other). The files and
+                        the messages are the same as one after the other.
                         A FILE without -o or --in-place is refused.
 
 The key (never on the command line):
@@ -258,8 +277,8 @@ set; files Some, 10 %, static, every byte):
   --version             show the program's name and version
 
 Exit status: 0 done, 1 a run failed (the message says why), 2 usage error,
-130, 143 or 129 interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP: the file
-being run was left as it was and the files after it were not started.
+130, 143 or 129 interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP: every file
+being run was left as it was and the files not yet started were not started.
 On a terminal, file runs show their progress on standard error.
 )";
 }

@@ -14,6 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The most files --jobs lets run at once: far beyond any machine's cores, low
+// enough that a mistyped number does not start thousands of threads.
+constexpr int kMostJobs = 256;
+
 enum class CliCommand { Encrypt, Decrypt, Keys, Help, Version };
 
 struct CommandLine
@@ -23,6 +27,7 @@ struct CommandLine
     std::vector<std::string> files;
     std::optional<std::string> outputPath;   // -o OUT, with exactly one FILE
     bool inPlace = false;
+    std::optional<int> jobs;                 // --jobs N: files run at once, 1..kMostJobs
 
     std::optional<std::string> keyFile;
     std::optional<std::string> nickname;

@@ -1,67 +1,125 @@
 #include "cli/FileCommand.h"
 
+#include "cli/BatchProgress.h"
 #include "cli/CliMessages.h"
+#include "cli/InOrderReport.h"
 #include "cli/InterruptSignals.h"
+#include "cli/MessageOutput.h"
 #include "cli/RunFailure.h"
+#include "cli/RunInTurn.h"
 #include "cli/TerminalProgress.h"
 #include "engine/Viginere.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <sched.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
-// Runs one job and prints the warnings of a run that succeeded. Raises what
-// the engine raises; Viginere_Cancelled when a signal stopped the run.
-void RunOneFile(const FileJob& job, CipherParameters parameters, bool encrypt, const InterruptSignals& signals)
+// Runs one job: what it has to say, and whether it succeeded, failed or was
+// stopped by a signal.
+FileOutcome RunOneFile(const FileJob& job, CipherParameters parameters, bool encrypt, const CancelRequest& cancel,
+                       EngineDisplay* display)
 {
     parameters.input = job.input;
     parameters.output = job.output;
     parameters.isFile = true;
     parameters.display = true;
-    std::unique_ptr<TerminalProgress> progress;
-    if (isatty(STDERR_FILENO)) progress = std::make_unique<TerminalProgress>(stderr, job.input);
-    Viginere context(parameters, progress.get());
-    context.SetCancelRequest(&signals.Request());
-    context.Run(encrypt);
-    context.Finish();
-    progress.reset();
-    for (const std::string& warning : context.Warnings()) PrintFailure(CliMessages::Warning(warning));
+    FileOutcome outcome;
+    bool stopped = false;
+    const auto failure = FailureOf([&] {
+        try {
+            Viginere context(parameters, display);
+            context.SetCancelRequest(&cancel);
+            context.Run(encrypt);
+            context.Finish();
+            for (const std::string& warning : context.Warnings())
+                outcome.messages.push_back(CliMessages::Warning(warning));
+        } catch (const Viginere_Cancelled&) {
+            stopped = true;
+        }
+    });
+    if (stopped) {
+        outcome.kind = FileOutcome::Kind::Interrupted;
+        outcome.messages = {CliMessages::Interrupted(job.input)};
+    } else if (failure) {
+        outcome.kind = FileOutcome::Kind::Failed;
+        outcome.messages = {*failure};
+    } else {
+        outcome.kind = FileOutcome::Kind::Done;
+    }
+    return outcome;
+}
+
+// What is left to say once a signal has stopped the command: each interrupted
+// file has said so itself. When no run could be stopped any more, the last
+// file started was done before the signal was seen.
+void ReportInterruption(const std::vector<FileJob>& jobs, const std::vector<FileOutcome>& outcomes,
+                        MessageOutput& output)
+{
+    using Kind = FileOutcome::Kind;
+    const auto interrupted = [](const FileOutcome& outcome) { return outcome.kind == Kind::Interrupted; };
+    if (std::any_of(outcomes.begin(), outcomes.end(), interrupted)) return;
+    const auto started = std::find_if(outcomes.rbegin(), outcomes.rend(),
+                                      [](const FileOutcome& outcome) { return outcome.kind != Kind::NotStarted; });
+    if (started == outcomes.rend()) {
+        // Stopped before the first run began: that file is untouched too.
+        output.Print(CliMessages::Interrupted(jobs.front().input));
+        return;
+    }
+    const auto last = static_cast<std::size_t>(outcomes.rend() - started - 1);
+    if (started->kind == Kind::Done)
+        output.Print(CliMessages::InterruptedAfter(jobs[last].input, last + 1 < jobs.size()));
 }
 
 } // namespace
 
-int RunFileCommand(const std::vector<FileJob>& jobs, const CipherParameters& parameters, bool encrypt)
+int RunFileCommand(const std::vector<FileJob>& jobs, const CipherParameters& parameters, bool encrypt,
+                   int threads)
 {
+    if (jobs.empty()) return 0;
     const InterruptSignals signals;
-    std::vector<std::string> failed;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        const FileJob& job = jobs[i];
-        bool stopped = false;
-        const auto failure = FailureOf([&] {
-            try {
-                RunOneFile(job, parameters, encrypt, signals);
-            } catch (const Viginere_Cancelled&) {
-                stopped = true;
-            }
+    MessageOutput output(stderr);
+    InOrderReport report(jobs.size(), output);
+    const std::size_t atOnce = std::min(jobs.size(), static_cast<std::size_t>(std::max(threads, 1)));
+    const bool terminal = isatty(STDERR_FILENO);
+    {
+        std::optional<BatchProgress> batchProgress;
+        if (terminal && atOnce > 1) batchProgress.emplace(output, jobs.size());
+        RunInTurn(jobs.size(), atOnce, signals.Request(), [&](std::size_t index) {
+            std::unique_ptr<EngineDisplay> display;
+            if (batchProgress) display = batchProgress->ForFile(index);
+            else if (terminal) display = std::make_unique<TerminalProgress>(stderr, jobs[index].input);
+            FileOutcome outcome = RunOneFile(jobs[index], parameters, encrypt, signals.Request(), display.get());
+            // The file's own progress line is gone before its messages are printed.
+            display.reset();
+            report.Ended(index, std::move(outcome));
         });
-        if (stopped || (signals.Arrived() && !failure)) {
-            // The files after this one are not started.
-            const bool more = i + 1 < jobs.size();
-            PrintFailure(stopped ? CliMessages::Interrupted(job.input) : CliMessages::InterruptedAfter(job.input, more));
-            return signals.ExitStatus();
-        }
-        if (!failure) continue;
-        PrintFailure(*failure);
-        failed.push_back(job.input);
-        if (signals.Arrived()) return signals.ExitStatus();
     }
+
+    const std::vector<FileOutcome>& outcomes = report.Outcomes();
+    if (signals.Arrived()) {
+        ReportInterruption(jobs, outcomes, output);
+        return signals.ExitStatus();
+    }
+    std::vector<std::string> failed;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        if (outcomes[i].kind == FileOutcome::Kind::Failed) failed.push_back(jobs[i].input);
     if (failed.empty()) return 0;
     if (jobs.size() > 1) {
-        std::fprintf(stderr, "%s\n",
-                     CliMessages::FilesFailed(static_cast<int>(failed.size()), static_cast<int>(jobs.size())).c_str());
-        for (const std::string& input : failed) std::fprintf(stderr, "  %s\n", input.c_str());
+        output.Print(CliMessages::FilesFailed(static_cast<int>(failed.size()), static_cast<int>(jobs.size())));
+        for (const std::string& input : failed) output.Print("  " + input);
     }
     return 1;
+}
+
+int DefaultJobCount()
+{
+    cpu_set_t processors;
+    if (sched_getaffinity(0, sizeof processors, &processors) == 0) return std::max(1, CPU_COUNT(&processors));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }

@@ -40,12 +40,18 @@ void TerminalProgress::SetProgressPosition(int position)
     Draw();
 }
 
+std::string ProgressBar(int percent)
+{
+    const int filled = std::clamp(percent, 0, 100) * kBarWidth / 100;
+    char shownPercent[8];
+    std::snprintf(shownPercent, sizeof shownPercent, "%3d%%", std::clamp(percent, 0, 100));
+    return "[" + std::string(static_cast<std::size_t>(filled), '#')
+        + std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] " + shownPercent;
+}
+
 void TerminalProgress::Draw()
 {
-    const int filled = percent_ * kBarWidth / 100;
-    const std::string bar = std::string(static_cast<std::size_t>(filled), '#')
-        + std::string(static_cast<std::size_t>(kBarWidth - filled), '.');
-    std::fprintf(terminal_, "\r\033[K%s [%s] %3d%% %s", label_.c_str(), bar.c_str(), percent_, status_.c_str());
+    std::fprintf(terminal_, "\r\033[K%s %s %s", label_.c_str(), ProgressBar(percent_).c_str(), status_.c_str());
     std::fflush(terminal_);
     drawn_ = true;
 }

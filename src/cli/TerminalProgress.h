@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <string>
 
+// A bar of 30 characters filled to percent, and the percentage: "[###...]  10%".
+std::string ProgressBar(int percent);
+
 class TerminalProgress : public EngineDisplay
 {
 public:

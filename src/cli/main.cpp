@@ -40,9 +40,10 @@ int RunCipherCommand(const CommandLine& line, const TSettingsStore& settings)
         PrintFailure(*failure);
         return kExitFailed;
     }
+    // Set once, before any run starts; the runs, on whichever thread, only read it.
     SetActiveFlags(line.textMode ? sfText : sfFile, choice.set);
     if (line.textMode) return RunTextCommand(choice.parameters, encrypt);
-    return RunFileCommand(FileJobs(line), choice.parameters, encrypt);
+    return RunFileCommand(FileJobs(line), choice.parameters, encrypt, line.jobs.value_or(DefaultJobCount()));
 }
 
 int Run(const std::vector<std::string>& arguments)

@@ -3,6 +3,7 @@
 // beside them.
 #include "CliFixture.h"
 
+#include <algorithm>
 #include <sys/file.h>
 
 namespace fs = std::filesystem;
@@ -35,20 +36,22 @@ protected:
     }
 
     // Writes the run's files afresh, starts cindral-cli and pauses it while
-    // its result is still being written: it then holds a temporary file that
-    // has no name and is not yet whole. A run that ends before the test sees
-    // it is tried again; null when none could be caught.
+    // the results of as many runs are still being written: it then holds that
+    // many temporary files that have no name and are not yet whole. A
+    // program that ends before the test sees it is tried again; null when
+    // none could be caught.
     std::unique_ptr<CliChild> PausedMidRun(const std::vector<std::string>& arguments,
-                                           const std::function<void()>& writeFiles)
+                                           const std::function<void()>& writeFiles, std::size_t runs = 1)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
             writeFiles();
             auto child = std::make_unique<CliChild>(arguments, SettingsPath());
             const std::string folder = scratch_.Path().string();
             const auto writing = [&] {
-                for (std::uintmax_t size : child->UnnamedFileSizes(folder))
-                    if (size < kLarge) return true;
-                return false;
+                const auto sizes = child->UnnamedFileSizes(folder);
+                return static_cast<std::size_t>(std::count_if(sizes.begin(), sizes.end(), [](std::uintmax_t size) {
+                           return size > 0 && size < kLarge;
+                       })) >= runs;
             };
             WaitUntil([&] { return writing() || child->Ended(); });
             if (child->Pause() && writing()) return child;
@@ -78,7 +81,8 @@ TEST_F(CliRunStopTest, ASignalStopsTheRunAtTheNextBlockAndLeavesEveryFileAsItWas
         SCOPED_TRACE(c.signal);
         const std::string input = Path("large.bin");
         std::vector<std::string> arguments = {"encrypt", "--key-file", keyFile_, "--level", c.level};
-        if (c.inPlace) arguments.insert(arguments.end(), {"--in-place", input, Path("next.bin")});
+        // One file after the other: the batch stops before the next one.
+        if (c.inPlace) arguments.insert(arguments.end(), {"--jobs", "1", "--in-place", input, Path("next.bin")});
         else arguments.insert(arguments.end(), {input, "-o", Path("out.bin")});
         const auto writeFiles = [&] {
             WriteFile(input, large_);
@@ -98,6 +102,31 @@ TEST_F(CliRunStopTest, ASignalStopsTheRunAtTheNextBlockAndLeavesEveryFileAsItWas
         EXPECT_EQ(ReadFile(Path("out.bin")), "old output");
         EXPECT_EQ(Listing(scratch_.Path()), before);
     }
+}
+
+TEST_F(CliRunStopTest, ASignalStopsEveryFileRunningAtOnceAndStartsNoOther)
+{
+    const std::vector<std::string> files = {Path("first.bin"), Path("second.bin"), Path("third.bin")};
+    const auto writeFiles = [&] {
+        WriteFile(files[0], large_);
+        WriteFile(files[1], large_);
+        WriteFile(files[2], "the file after them");
+    };
+    std::vector<std::string> arguments = {"encrypt", "--key-file", keyFile_, "--jobs", "2", "--in-place"};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    const auto child = PausedMidRun(arguments, writeFiles, 2);
+    ASSERT_TRUE(child) << "the two runs were never caught writing at once";
+    const std::string before = Listing(scratch_.Path());
+    kill(child->Pid(), SIGTERM);
+    child->Resume();
+    const CliResult result = child->Collect();
+    EXPECT_EQ(result.status, 143);
+    EXPECT_EQ(result.err, "Interrupted; " + files[0] + " was left as it was.\nInterrupted; " + files[1] +
+                              " was left as it was.\n");
+    EXPECT_TRUE(ReadFile(files[0]) == large_);
+    EXPECT_TRUE(ReadFile(files[1]) == large_);
+    EXPECT_EQ(ReadFile(files[2]), "the file after them") << "not started";
+    EXPECT_EQ(Listing(scratch_.Path()), before);
 }
 
 TEST_F(CliRunStopTest, AKillInTheMiddleOfARunLeavesNothingBehind)
