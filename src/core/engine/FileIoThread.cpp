@@ -61,6 +61,12 @@ void FileIoThread::WaitUntilAtMost(std::size_t pending)
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
+bool FileIoThread::Busy()
+{
+    const std::lock_guard lock(mutex_);
+    return running_ || !tasks_.empty();
+}
+
 void FileIoThread::Work()
 {
     for (;;) {

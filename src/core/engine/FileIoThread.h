@@ -30,6 +30,9 @@ public:
     void WaitUntilAtMost(std::size_t pending);
     void WaitUntilIdle() { WaitUntilAtMost(0); }
 
+    // Whether a task is queued or running.
+    bool Busy();
+
 private:
     void Work();
 

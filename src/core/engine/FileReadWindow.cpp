@@ -8,6 +8,15 @@
 #include <cstring>
 #include <stdexcept>
 
+namespace {
+
+// How many windows are read ahead of the one the pass is in: enough that the
+// pass does not wait when the thread is slow to get a processor on a busy
+// machine, few enough to keep memory small.
+constexpr std::int64_t kWindowsAhead = 4;
+
+} // namespace
+
 FileReadWindow::FileReadWindow(int descriptor, std::int64_t size, std::size_t capacity, std::string shownName,
                                FileOperations& files)
     : descriptor_(descriptor),
@@ -15,7 +24,8 @@ FileReadWindow::FileReadWindow(int descriptor, std::int64_t size, std::size_t ca
       capacity_(static_cast<std::int64_t>(capacity)),
       shownName_(std::move(shownName)),
       files_(files),
-      windowCount_((size + capacity_ - 1) / capacity_)
+      windowCount_((size + capacity_ - 1) / capacity_),
+      windows_(static_cast<std::size_t>(std::clamp<std::int64_t>(windowCount_, 1, kWindowsAhead + 2)))
 {
     for (Window& window : windows_) window.bytes.reset(new std::uint8_t[capacity]);
 }
@@ -58,11 +68,8 @@ void FileReadWindow::Read(std::int64_t offset, std::uint8_t* block, int length)
             copied, length, shownName_,
             cutShort->error != 0 ? SystemErrorText(cutShort->error) : EngineMessages::kFileEndedEarly));
 
-    // Once the pass has taken a block from a window before this one, the next
-    // window is read while it computes the rest: ahead of its need, yet never
-    // before the pass has begun on the window before it.
     Window& current = SlotOf(last);
-    if (current.used && current.whole && last + 1 < windowCount_) ReadAhead(last + 1);
+    if (current.used && current.whole) ReadAhead(last);
     current.used = true;
 }
 
@@ -83,16 +90,23 @@ std::int64_t FileReadWindow::EndOf(std::int64_t index) const
 
 FileReadWindow::Window& FileReadWindow::Load(std::int64_t index)
 {
-    // The windows are read one at a time, whichever thread reads them.
-    if (readingAhead_ >= 0) {
-        thread_.WaitUntilIdle();
-        readingAhead_ = -1;
-    }
     Window& window = SlotOf(index);
-    if (window.index != index) {
-        window.index = index;
-        Fill(window, index);
+    if (index >= aheadBegin_ && index < aheadEnd_) {
+        // The thread reads the windows in order: this one is read once no
+        // more than the ones after it are left.
+        thread_.WaitUntilAtMost(static_cast<std::size_t>(aheadEnd_ - 1 - index));
+        aheadBegin_ = index + 1;
+        return window;
     }
+    if (window.index == index) return window;
+    // Not read ahead (the pass went elsewhere): read here, once the thread is
+    // done, so that the file is read by one thread at a time.
+    if (aheadBegin_ < aheadEnd_) {
+        thread_.WaitUntilIdle();
+        aheadBegin_ = aheadEnd_;
+    }
+    window.index = index;
+    Fill(window, index);
     return window;
 }
 
@@ -107,13 +121,20 @@ void FileReadWindow::Fill(Window& window, std::int64_t index)
     window.used = false;
 }
 
-void FileReadWindow::ReadAhead(std::int64_t index)
+// Once the pass has taken a second block from a window, the windows after it
+// are read while it computes: ahead of its need, yet never before the pass
+// has finished a block of the window before them. A window's slot is taken
+// only once the pass has left the window that was in it.
+void FileReadWindow::ReadAhead(std::int64_t current)
 {
-    if (readingAhead_ >= 0) return;
-    Window& window = SlotOf(index);
-    if (window.index == index) return;
-    // Until the thread is done, the window is neither touched here nor taken for loaded.
-    window.index = index;
-    readingAhead_ = index;
-    thread_.Post([this, &window, index] { Fill(window, index); });
+    if (aheadBegin_ == aheadEnd_) aheadBegin_ = aheadEnd_ = current + 1;
+    const auto slots = static_cast<std::int64_t>(windows_.size());
+    const std::int64_t until = std::min({windowCount_, current + 1 + kWindowsAhead, current + slots});
+    while (aheadEnd_ > current && aheadEnd_ < until) {
+        Window& window = SlotOf(aheadEnd_);
+        if (window.index == aheadEnd_) break;   // read already: the pass went elsewhere before
+        window.index = aheadEnd_;
+        const std::int64_t index = aheadEnd_++;
+        thread_.Post([this, &window, index] { Fill(window, index); });
+    }
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class FileReadWindow
 {
@@ -31,20 +32,19 @@ private:
     {
         std::unique_ptr<std::uint8_t[]> bytes;
         std::int64_t index = -1;   // which window of the file it holds, -1 for none
-        bool whole = false;        // read (or being read) to its end: not cut short by the file's end or a failure
+        bool whole = false;        // read to its end: not cut short by the file's end or a failure
         std::int64_t filled = 0;   // the bytes read into it
         int error = 0;             // why it was cut short: the system's error number, 0 for the file's end
         bool used = false;         // a block has been taken from it
     };
 
-    void Orient(std::int64_t offset, std::int64_t end);
     std::int64_t IndexOf(std::int64_t offset) const;
     std::int64_t StartOf(std::int64_t index) const;
     std::int64_t EndOf(std::int64_t index) const;
-    Window& SlotOf(std::int64_t index) { return windows_[index % 2]; }
+    Window& SlotOf(std::int64_t index) { return windows_[static_cast<std::size_t>(index) % windows_.size()]; }
     Window& Load(std::int64_t index);
     void Fill(Window& window, std::int64_t index);
-    void ReadAhead(std::int64_t index);
+    void ReadAhead(std::int64_t current);
 
     int descriptor_;
     std::int64_t size_;
@@ -54,8 +54,13 @@ private:
     bool oriented_ = false;
     bool backwards_ = false;
     std::int64_t windowCount_ = 0;
-    Window windows_[2];             // a window lies in the slot of its index's parity
-    std::int64_t readingAhead_ = -1;  // the window being read on the thread, -1 for none
+    // A window lies in the slot of its index modulo their number: the one the
+    // pass is in, the one before it (for a block that spans both) and the ones
+    // read ahead.
+    std::vector<Window> windows_;
+    // The windows handed to the thread and not yet taken up here, in order.
+    std::int64_t aheadBegin_ = 0;
+    std::int64_t aheadEnd_ = 0;
     // Last: stopped and joined before the windows it fills go away.
     FileIoThread thread_;
 };

@@ -1,12 +1,19 @@
 #include "engine/WritebackPacer.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 // Large enough for the disk to write in long runs, small enough that the
 // computation and the disk keep each other busy.
 constexpr std::int64_t kWritebackStep = 4 << 20;
+
+// Measured on a virtual machine's disk: flushing a 256 MiB file at the end
+// took 0.12 s after all of it had been sent off; flushed every 32 MiB on the
+// way, the final flush took next to nothing. Every 16 MiB flushed no better,
+// every 64 MiB left more to the end.
+constexpr std::int64_t kFlushStep = 32 << 20;
 
 } // namespace
 
@@ -21,6 +28,11 @@ void WritebackPacer::Written(std::int64_t written)
     previousStart_ = sentUpTo_;
     previousLength_ = length;
     sentUpTo_ = written;
+    // A flush still running is not waited for: the next one comes later.
+    if (written - flushedAt_ >= kFlushStep && !flusher_.Busy()) {
+        flushedAt_ = written;
+        flusher_.Post([descriptor = descriptor_] { ::fdatasync(descriptor); });
+    }
 }
 
 void WritebackPacer::Finished(std::int64_t written)
