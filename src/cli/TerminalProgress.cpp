@@ -42,11 +42,12 @@ void TerminalProgress::SetProgressPosition(int position)
 
 std::string ProgressBar(int percent)
 {
-    const int filled = std::clamp(percent, 0, 100) * kBarWidth / 100;
-    char shownPercent[8];
-    std::snprintf(shownPercent, sizeof shownPercent, "%3d%%", std::clamp(percent, 0, 100));
-    return "[" + std::string(static_cast<std::size_t>(filled), '#')
-        + std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + "] " + shownPercent;
+    const int shown = std::clamp(percent, 0, 100);
+    const int filled = shown * kBarWidth / 100;
+    char text[kBarWidth + 16];
+    std::snprintf(text, sizeof text, "[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                  std::string(static_cast<std::size_t>(kBarWidth - filled), '.').c_str(), shown);
+    return text;
 }
 
 void TerminalProgress::Draw()
