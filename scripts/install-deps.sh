@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Cindral need,
-# only when one of them is missing. Runs as root or through sudo.
+# only when one of them is missing. Runs as root or through sudo. With the
+# argument "bench" it also installs the programs the benchmarks compare
+# cindral-cli with (bench/run.sh asks for them; the tests do not need them).
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,10 @@ packages=(
   xvfb xauth openssl dpkg-dev file binutils desktop-file-utils
   lintian appstream
 )
+
+if [ "${1:-}" = bench ]; then
+  packages+=(age)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
