@@ -240,11 +240,11 @@ Where the data goes:
   FILE -o OUT           write the result of FILE to OUT (OUT may be FILE)
   --in-place FILE...    write each FILE over itself; every FILE is run even when
                         one fails, and the ones that failed are listed
+                        A FILE without -o or --in-place is refused.
   -j, --jobs N          run up to N files at once, each on its own thread
                         (default: the number of processors this program may
                         use; 1 runs them one after the other). The files and
                         the messages are the same as one after the other.
-                        A FILE without -o or --in-place is refused.
 
 The key (never on the command line):
   --key-file F          the key is the bytes of F, taken as they are, except that

@@ -22,6 +22,12 @@ TEST_F(CliTest, MalformedCommandLinesExitWithUsageAndWriteNothing)
         {"encrypt", "--text", "--key-file"},
         {"encrypt", "--text", "--frobnicate"},
         {"keys", "--text"},
+        {"encrypt", "--key-file", keyFile_, "--jobs", "0", "--in-place", in},
+        {"encrypt", "--key-file", keyFile_, "--jobs", "2x", "--in-place", in},
+        {"encrypt", "--key-file", keyFile_, "--jobs", "257", "--in-place", in},
+        {"encrypt", "--key-file", keyFile_, "--jobs", "2", "--jobs", "2", "--in-place", in},
+        {"encrypt", "--key-file", keyFile_, "--jobs", "2", "--text"},
+        {"keys", "--jobs", "2"},
     };
     for (const auto& arguments : cases) {
         std::string shown;
@@ -76,8 +82,9 @@ TEST_F(CliTest, HelpExplainsEveryOption)
 {
     const CliResult help = Cli({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--text", "-o OUT", "--in-place", "--key-file", "--nickname", "--password-file",
-                               "--level", "--percent", "--static", "--dynamic", "--set", "--settings", "keys"}) {
+    for (const char* option : {"--text", "-o OUT", "--in-place", "--jobs N", "--key-file", "--nickname",
+                               "--password-file", "--level", "--percent", "--static", "--dynamic", "--set", "--settings",
+                               "keys"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
 }

@@ -77,6 +77,62 @@ TEST_F(CliTest, InPlaceRunsEveryFileAndReportsTheOneThatFailed)
     EXPECT_EQ(ReadFile(Path("c.bin")), RandomBytes(85000, 2));
 }
 
+TEST_F(CliTest, FilesRunAtOnceGiveTheFilesAndMessagesOfOneAfterTheOther)
+{
+    // Sizes from one block to several read windows, so that the runs end in
+    // another order than they were given. The first and longest file has a
+    // second name, so its run ends with a warning after the files behind it
+    // have failed at once: a missing file and a folder.
+    const std::vector<std::size_t> sizes = {3 << 20, 10, 700000, 0, 1 << 20, 40000};
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < sizes.size(); ++i) files.push_back(Path("f" + std::to_string(i) + ".bin"));
+    files.insert(files.begin() + 1, Path("missing.bin"));
+    files.insert(files.begin() + 4, Path("folder"));
+    fs::create_directory(Path("folder"));
+    const auto writeFiles = [&] {
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            WriteFile(Path("f" + std::to_string(i) + ".bin"), RandomBytes(sizes[i], static_cast<unsigned>(i)));
+        fs::remove(Path("f0 other name.bin"));
+        fs::create_hard_link(Path("f0.bin"), Path("f0 other name.bin"));
+    };
+    const auto contents = [&] {
+        std::vector<std::string> all;
+        for (std::size_t i = 0; i < sizes.size(); ++i) all.push_back(ReadFile(Path("f" + std::to_string(i) + ".bin")));
+        return all;
+    };
+    const auto run = [&](const std::string& jobs) {
+        std::vector<std::string> arguments = {"encrypt", "--key-file", keyFile_, "--level", "full"};
+        if (!jobs.empty()) arguments.insert(arguments.end(), {"--jobs", jobs});
+        arguments.push_back("--in-place");
+        arguments.insert(arguments.end(), files.begin(), files.end());
+        return Cli(arguments);
+    };
+
+    writeFiles();
+    const CliResult oneAfterTheOther = run("1");
+    EXPECT_EQ(oneAfterTheOther.status, 1);
+    EXPECT_EQ(oneAfterTheOther.err,
+              "Warning: " + Path("f0.bin") + " has 1 other name (hard link), which still shows the old contents.\n"
+              "The input file " + Path("missing.bin") + " doesn't exist!\n"
+              "The input file " + Path("folder") + " is a folder, not a file!\n"
+              "2 of 8 files failed and were left as they were:\n  " + Path("missing.bin") + "\n  " + Path("folder") +
+                  "\n");
+    const std::vector<std::string> encrypted = contents();
+    // Without --jobs, as many run at once as there are processors.
+    for (const std::string& jobs : {std::string("2"), std::string("5"), std::string()}) {
+        SCOPED_TRACE("--jobs " + jobs);
+        writeFiles();
+        const CliResult atOnce = run(jobs);
+        EXPECT_EQ(atOnce.status, oneAfterTheOther.status);
+        EXPECT_EQ(atOnce.err, oneAfterTheOther.err);
+        EXPECT_TRUE(contents() == encrypted);
+    }
+    EXPECT_EQ(FolderEntries(scratch_.Path()),
+              (std::vector<std::string>{"f0 other name.bin", "f0.bin", "f1.bin", "f2.bin", "f3.bin", "f4.bin", "f5.bin",
+                                        "folder", "key.txt"}))
+        << "no temporary file left behind";
+}
+
 TEST_F(CliTest, FailedFileRunLeavesTheOutputAsItWas)
 {
     WriteFile(Path("plain.bin"), "some plain bytes");
