@@ -7,6 +7,7 @@
 #include "cli/MessageOutput.h"
 #include "cli/RunFailure.h"
 #include "cli/RunInTurn.h"
+#include "cli/SameFileOrder.h"
 #include "cli/TerminalProgress.h"
 #include "engine/Viginere.h"
 
@@ -90,13 +91,16 @@ int RunFileCommand(const std::vector<FileJob>& jobs, const CipherParameters& par
     {
         std::optional<BatchProgress> batchProgress;
         if (terminal && atOnce > 1) batchProgress.emplace(output, jobs.size());
+        SameFileOrder sameFiles(jobs);
         RunInTurn(jobs.size(), atOnce, signals.Request(), [&](std::size_t index) {
+            sameFiles.WaitForEarlier(index);
             std::unique_ptr<EngineDisplay> display;
             if (batchProgress) display = batchProgress->ForFile(index);
             else if (terminal) display = std::make_unique<TerminalProgress>(stderr, jobs[index].input);
             FileOutcome outcome = RunOneFile(jobs[index], parameters, encrypt, signals.Request(), display.get());
             // The file's own progress line is gone before its messages are printed.
             display.reset();
+            sameFiles.Ended(index);
             report.Ended(index, std::move(outcome));
         });
     }

@@ -88,6 +88,8 @@ TEST_F(CliTest, FilesRunAtOnceGiveTheFilesAndMessagesOfOneAfterTheOther)
     for (std::size_t i = 0; i < sizes.size(); ++i) files.push_back(Path("f" + std::to_string(i) + ".bin"));
     files.insert(files.begin() + 1, Path("missing.bin"));
     files.insert(files.begin() + 4, Path("folder"));
+    // A file named twice is run twice, one run after the other.
+    files.push_back(Path("f2.bin"));
     fs::create_directory(Path("folder"));
     const auto writeFiles = [&] {
         for (std::size_t i = 0; i < sizes.size(); ++i)
@@ -115,7 +117,7 @@ TEST_F(CliTest, FilesRunAtOnceGiveTheFilesAndMessagesOfOneAfterTheOther)
               "Warning: " + Path("f0.bin") + " has 1 other name (hard link), which still shows the old contents.\n"
               "The input file " + Path("missing.bin") + " doesn't exist!\n"
               "The input file " + Path("folder") + " is a folder, not a file!\n"
-              "2 of 8 files failed and were left as they were:\n  " + Path("missing.bin") + "\n  " + Path("folder") +
+              "2 of 9 files failed and were left as they were:\n  " + Path("missing.bin") + "\n  " + Path("folder") +
                   "\n");
     const std::vector<std::string> encrypted = contents();
     // Without --jobs, as many run at once as there are processors.
