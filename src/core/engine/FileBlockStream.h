@@ -1,7 +1,10 @@
 #pragma once
 // Blocks of a file run: read from one open file at a position, written one
 // after the other to another. Both sides go through large buffers, so a pass
-// costs a few large system calls rather than two per block.
+// costs a few large system calls rather than two per block, and both work on
+// threads of their own: the windows ahead are read and the pieces behind are
+// written (and handed to the disk) while the pass computes, so that a run
+// costs about the larger of its computation and its disk writing.
 #include "engine/BlockStream.h"
 #include "engine/FileOperations.h"
 #include "engine/FileReadWindow.h"
@@ -20,13 +23,14 @@ constexpr std::size_t kFileBufferBytes = 256 << 10;
 class FileBlockStream : public BlockStream
 {
 public:
-    // size: the bytes read from readFrom in the pass. finishedFile: writeTo is
-    // the run's result rather than an intermediate file. The names are the
-    // files as messages name them: the user's files, never temporary ones.
+    // size: the bytes read from readFrom in the pass, and written to writeTo.
+    // finishedFile: writeTo is the run's result rather than an intermediate
+    // file. The names are the files as messages name them: the user's files,
+    // never temporary ones.
     FileBlockStream(int readFrom, std::string readName, int writeTo, std::string writeName, std::int64_t size,
                     bool finishedFile, FileOperations& files)
         : reader_(readFrom, size, kFileBufferBytes, std::move(readName), files),
-          writer_(writeTo, kFileBufferBytes, finishedFile, std::move(writeName), files)
+          writer_(writeTo, kFileBufferBytes, size, finishedFile, std::move(writeName), files)
     {
     }
 
@@ -34,8 +38,9 @@ public:
     void Read(std::uint8_t* block, int length) override;
     void Write(const std::uint8_t* block, int length) override { writer_.Write(block, length); }
 
-    // Writes the blocks still held; at the end of a pass that succeeded. A
-    // failed pass never writes them.
+    // Writes the blocks still held and waits until all are written; at the
+    // end of a pass that succeeded. A failed pass never writes them: going
+    // away drops what waits for the disk.
     void Flush() { writer_.Flush(); }
 
 private:

@@ -26,16 +26,9 @@ private:
 
 } // namespace
 
-FileIoThread::FileIoThread()
-{
-    // A signal that asks a run to stop must reach a thread that can stop it,
-    // and a wait of the run's own thread must be cut short by it.
-    const AllSignalsBlocked blocked;
-    thread_ = std::thread(&FileIoThread::Work, this);
-}
-
 FileIoThread::~FileIoThread()
 {
+    if (!thread_.joinable()) return;
     {
         const std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -50,6 +43,12 @@ void FileIoThread::Post(std::function<void()> task)
     {
         const std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
+    }
+    if (!thread_.joinable()) {
+        // A signal that asks a run to stop must reach a thread that can stop
+        // it, and a wait of the run's own thread must be cut short by it.
+        const AllSignalsBlocked blocked;
+        thread_ = std::thread(&FileIoThread::Work, this);
     }
     taskQueued_.notify_one();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A thread that carries out a file run's reads or writes, in the order they
-// are handed to it, while the run's own thread computes the blocks. It takes
-// no signals (they stay with the program's own threads), and whoever owns it
-// stops it on every way out: the tasks not yet started are dropped, the one
-// running is waited for, and the thread is joined.
+// are handed to it, while the run's own thread computes the blocks. It starts
+// with the first task (a small file may need none), takes no signals (they
+// stay with the program's own threads), and whoever owns it stops it on every
+// way out: the tasks not yet started are dropped, the one running is waited
+// for, and the thread is joined.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -16,7 +17,7 @@
 class FileIoThread
 {
 public:
-    FileIoThread();
+    FileIoThread() = default;
     ~FileIoThread();
 
     FileIoThread(const FileIoThread&) = delete;
@@ -43,6 +44,5 @@ private:
     bool running_ = false;   // a task taken from the queue has not returned yet
     bool stopping_ = false;
     std::exception_ptr failure_;
-    // Last: started once everything it uses is in place.
     std::thread thread_;
 };

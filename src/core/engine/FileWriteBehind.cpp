@@ -16,17 +16,25 @@ namespace {
 // for the writeback of the part before (WritebackPacer) or for a processor on
 // a busy machine (measured: with 8 pieces the pass waited about 45 ms of a
 // 256 MiB run, with 24 under 10 ms), few enough to keep memory small.
-constexpr std::size_t kPieces = 24;
+constexpr std::int64_t kPieces = 24;
+
+// The pieces a pass of size bytes fills: each takes blocks until another
+// block might not fit.
+std::size_t PiecesFor(std::int64_t size, std::size_t capacity)
+{
+    const auto filled = static_cast<std::int64_t>(capacity - kLargestBlock);
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(size / filled + 1, 1, kPieces));
+}
 
 } // namespace
 
-FileWriteBehind::FileWriteBehind(int descriptor, std::size_t capacity, bool finishedFile, std::string shownName,
-                                 FileOperations& files)
+FileWriteBehind::FileWriteBehind(int descriptor, std::size_t capacity, std::int64_t size, bool finishedFile,
+                                 std::string shownName, FileOperations& files)
     : descriptor_(descriptor),
       capacity_(std::max<std::size_t>(capacity, 2 * kLargestBlock)),
       shownName_(std::move(shownName)),
       files_(files),
-      pieces_(kPieces)
+      pieces_(PiecesFor(size, capacity_))
 {
     for (Piece& piece : pieces_) {
         piece.bytes.reset(new std::uint8_t[capacity_]);

@@ -21,11 +21,12 @@
 class FileWriteBehind
 {
 public:
-    // capacity: the size of a piece, at least twice the largest block.
+    // capacity: the size of a piece, at least twice the largest block. size:
+    // the bytes the pass writes, so that a small file takes few pieces.
     // finishedFile: the file is the run's result, to be flushed to disk at the
     // end, so its writeback is started on the way. shownName: the file as
     // messages name it (the user's output, never a temporary file).
-    FileWriteBehind(int descriptor, std::size_t capacity, bool finishedFile, std::string shownName,
+    FileWriteBehind(int descriptor, std::size_t capacity, std::int64_t size, bool finishedFile, std::string shownName,
                     FileOperations& files);
 
     // Raises Viginere_Errors ("Could only write N out of M bytes! Writing FILE

@@ -3,7 +3,7 @@
 // once when it is flushed at the end: every few MiB the newest part is sent
 // off, and the part before it is waited for, so that dirty pages do not pile
 // up; and every few tens of MiB the file is flushed on a thread of its own, so
-// that the disk (and the machine under a virtual one) makes the data durable
+// that the disk (or the host of a virtual machine) makes the data durable
 // while the run goes on, and the final flush has little left to do. Only a
 // hint to the system: its failures are left to that final flush to report.
 #include "engine/FileIoThread.h"
