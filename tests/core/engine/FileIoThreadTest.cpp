@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <pthread.h>
 #include <signal.h>
 #include <stdexcept>
@@ -48,31 +49,46 @@ TEST(FileIoThread, LeavesTheSignalsThatStopARunToTheProgramsOwnThreads)
     EXPECT_EQ(sigismember(&own, SIGINT), 0);
 }
 
+namespace {
+
+// Fulfils a promise when it goes away: with the last task that holds it,
+// whether that task ran or was dropped.
+class GoneSignal
+{
+public:
+    explicit GoneSignal(std::promise<void>& gone) : gone_(gone) {}
+    ~GoneSignal() { gone_.set_value(); }
+    GoneSignal(const GoneSignal&) = delete;
+    GoneSignal& operator=(const GoneSignal&) = delete;
+
+private:
+    std::promise<void>& gone_;
+};
+
+} // namespace
+
 TEST(FileIoThread, GoingAwayWaitsForTheRunningTaskAndDropsTheOthers)
 {
-    std::promise<void> started;
-    std::promise<void> release;
+    std::promise<void> started, laterTasksGone;
+    std::future<void> wasStarted = started.get_future();
+    std::future<void> goneLater = laterTasksGone.get_future();
     std::atomic<bool> finished{false};
     std::atomic<int> laterTasks{0};
-    std::future<void> wasStarted = started.get_future();
-    std::shared_future<void> released = release.get_future().share();
-    std::thread releasing;
     {
         FileIoThread thread;
+        // The running task ends only once the tasks behind it are gone, so
+        // that they cannot have run after it (or after a long wait, when a
+        // fault keeps them).
         thread.Post([&] {
             started.set_value();
-            released.wait();
+            goneLater.wait_for(std::chrono::seconds(10));
             finished = true;
         });
-        for (int task = 0; task < 3; ++task) thread.Post([&] { ++laterTasks; });
+        auto gone = std::make_shared<GoneSignal>(laterTasksGone);
+        for (int task = 0; task < 3; ++task) thread.Post([&, gone] { ++laterTasks; });
+        gone.reset();
         wasStarted.wait();
-        // Let the running task end only once the owner has begun to go away.
-        releasing = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            release.set_value();
-        });
     }
-    releasing.join();
     EXPECT_TRUE(finished);
     EXPECT_EQ(laterTasks, 0);
 }
