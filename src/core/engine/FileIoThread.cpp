@@ -40,9 +40,11 @@ FileIoThread::~FileIoThread()
 
 void FileIoThread::Post(std::function<void()> task)
 {
+    bool wake;
     {
         const std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
+        wake = tasks_.size() >= wakeAt_;
     }
     if (!thread_.joinable()) {
         // A signal that asks a run to stop must reach a thread that can stop
@@ -50,12 +52,13 @@ void FileIoThread::Post(std::function<void()> task)
         const AllSignalsBlocked blocked;
         thread_ = std::thread(&FileIoThread::Work, this);
     }
-    taskQueued_.notify_one();
+    if (wake) taskQueued_.notify_one();
 }
 
 void FileIoThread::WaitUntilAtMost(std::size_t pending)
 {
     std::unique_lock lock(mutex_);
+    if (tasks_.size() + (running_ ? 1 : 0) > pending) taskQueued_.notify_one();
     taskDone_.wait(lock, [&] { return tasks_.size() + (running_ ? 1 : 0) <= pending; });
     if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }

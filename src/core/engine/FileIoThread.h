@@ -17,7 +17,10 @@
 class FileIoThread
 {
 public:
-    FileIoThread() = default;
+    // wakeAt: how many tasks must be queued before the thread is woken to run
+    // them; waiting for the tasks wakes it whatever their number. Handing a
+    // thread several tasks at once saves the system a wake-up for each.
+    explicit FileIoThread(std::size_t wakeAt = 1) : wakeAt_(wakeAt) {}
     ~FileIoThread();
 
     FileIoThread(const FileIoThread&) = delete;
@@ -37,6 +40,7 @@ public:
 private:
     void Work();
 
+    std::size_t wakeAt_;
     std::mutex mutex_;
     std::condition_variable taskQueued_;
     std::condition_variable taskDone_;

@@ -18,6 +18,10 @@ namespace {
 // 256 MiB run, with 24 under 10 ms), few enough to keep memory small.
 constexpr std::int64_t kPieces = 24;
 
+// The thread is woken when this many pieces wait (1 MiB): once per piece
+// would cost the system a wake-up every few tenths of a millisecond.
+constexpr std::size_t kPiecesPerWakeUp = 4;
+
 // The pieces a pass of size bytes fills: each takes blocks until another
 // block might not fit.
 std::size_t PiecesFor(std::int64_t size, std::size_t capacity)
@@ -34,7 +38,8 @@ FileWriteBehind::FileWriteBehind(int descriptor, std::size_t capacity, std::int6
       capacity_(std::max<std::size_t>(capacity, 2 * kLargestBlock)),
       shownName_(std::move(shownName)),
       files_(files),
-      pieces_(PiecesFor(size, capacity_))
+      pieces_(PiecesFor(size, capacity_)),
+      thread_(kPiecesPerWakeUp)
 {
     for (Piece& piece : pieces_) {
         piece.bytes.reset(new std::uint8_t[capacity_]);

@@ -113,4 +113,10 @@ TEST(FileIoThread, WaitsUntilNoMoreThanTheGivenNumberOfTasksAreLeft)
     thread.WaitUntilIdle();
     EXPECT_EQ(done, 4);
     EXPECT_FALSE(thread.Busy());
+
+    // A thread woken only for several tasks still runs fewer when they are waited for.
+    FileIoThread batched(3);
+    batched.Post([&] { ++done; });
+    batched.WaitUntilIdle();
+    EXPECT_EQ(done, 5);
 }
