@@ -95,7 +95,7 @@ TEST_F(OverlappedFileRun, EveryPassReadsEachByteOfItsFileOnceInItsOwnDirection)
             RecordedReads encrypting;
             const CipherParameters p = FileRun(input, output, shift);
             ASSERT_EQ(FailureOf(p, true, &encrypting), "no failure");
-            reference::Cipher model(p.key, GetActiveFlags(sfFile), shift, p.filePercentage, p.fileDynamic);
+            reference::Cipher model(std::string(p.key.View()), GetActiveFlags(sfFile), shift, p.filePercentage, p.fileDynamic);
             EXPECT_TRUE(ReadFile(output) == model.Encrypt(plain));
 
             RecordedReads decrypting;
