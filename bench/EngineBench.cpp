@@ -8,6 +8,8 @@
 // CINDRAL_BENCH_MEMORY_ONLY=1 leaves out everything that touches the disk (the
 // peak-memory run, the file runs and the whole programs). The files lie in a
 // fresh folder under /tmp that is removed at the end.
+#include "BenchSupport.h"
+
 #include "charsets/ActiveSetTable.h"
 #include "engine/CipherPasses.h"
 #include "engine/EnginePath.h"
@@ -22,11 +24,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -35,19 +35,9 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 namespace {
-
-constexpr double kMiB = 1024.0 * 1024.0;
-
-std::size_t MiBFromEnvironment(const char* name, std::size_t fallback)
-{
-    const char* value = std::getenv(name);
-    if (!value) return fallback;
-    const long mib = std::strtol(value, nullptr, 10);
-    return mib > 0 ? static_cast<std::size_t>(mib) : fallback;
-}
 
 // Wall-clock and CPU time of one measurement. Other programs share this
 // machine's cores, so work that does no I/O is compared by its CPU time, which
@@ -58,12 +48,6 @@ struct Timing
     double wall = 1e300;
     double cpu = 1e300;
 };
-
-double CpuSeconds(const rusage& usage)
-{
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
 
 // This process's CPU time and that of the children it has waited for.
 double ProcessCpuSeconds()
@@ -197,47 +181,6 @@ private:
     std::int32_t i_ = 0, j_ = 157, k_ = 73;
 };
 
-// Runs the engine's passes over buffers in memory: no files, no text rules, so
-// every byte value may be in the set.
-class MemoryRun : public PassHost, public BlockStream
-{
-public:
-    void Use(const std::uint8_t* in, std::uint8_t* out)
-    {
-        in_ = in;
-        out_ = out;
-    }
-
-    void SeedingGenerator() override {}
-    void GeneratorReady(bool) override {}
-    BlockStream& OpenStreams() override
-    {
-        readAt_ = 0;
-        writeAt_ = 0;
-        return *this;
-    }
-    void BlockWritten(std::int64_t, int) override {}
-    void CloseStreams() override {}
-
-    void PositionAt(std::int64_t offset) override { readAt_ = static_cast<std::size_t>(offset); }
-    void Read(std::uint8_t* block, int length) override
-    {
-        std::memcpy(block, in_ + readAt_, static_cast<std::size_t>(length));
-        readAt_ += static_cast<std::size_t>(length);
-    }
-    void Write(const std::uint8_t* block, int length) override
-    {
-        std::memcpy(out_ + writeAt_, block, static_cast<std::size_t>(length));
-        writeAt_ += static_cast<std::size_t>(length);
-    }
-
-private:
-    const std::uint8_t* in_ = nullptr;
-    std::uint8_t* out_ = nullptr;
-    std::size_t readAt_ = 0;
-    std::size_t writeAt_ = 0;
-};
-
 struct Options
 {
     const char* name;
@@ -338,70 +281,11 @@ Paired MeasureBesideBareLoop(int runs, const std::function<void()>& bareRun, con
     return best;
 }
 
-struct ChildRun
-{
-    Timing time;
-    long peakKiB = 0;
-    int status = -1;
-};
-
-// Runs a program with its output to /dev/null; the peak resident size is the
-// child's own ru_maxrss, read with wait4. The high-water mark survives exec, so
-// it is only the program's own when this process is small at the fork.
-ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& settingsPath = {})
-{
-    ChildRun result;
-    const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        dup2(null, 2);
-        if (!settingsPath.empty()) setenv("CINDRAL_SETTINGS", settingsPath.c_str(), 1);
-        std::vector<char*> argv;
-        for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage {};
-    wait4(child, &status, 0, &usage);
-    result.time.wall = std::chrono::duration<double>(Clock::now() - start).count();
-    result.time.cpu = CpuSeconds(usage);
-    result.peakKiB = usage.ru_maxrss;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
 }
-
-// Removes the scratch folder however the run ends.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = "/tmp/cindral-bench-XXXXXX";
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    bool Ok() const { return !path_.empty(); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 double Rate(double bytes, double seconds) { return bytes / kMiB / seconds; }
 
@@ -409,6 +293,8 @@ void PrintHeader(const char* title)
 {
     std::printf("\n%s\n  %-42s %13s %13s   %s\n", title, "", "wall MiB/s", "CPU MiB/s", "ratio");
 }
+
+Timing TimeOf(const ChildRun& run) { return {run.wall, run.cpu}; }
 
 void PrintRow(const std::string& name, const Timing& time, double bytes, const std::string& ratio = {})
 {
@@ -421,23 +307,6 @@ std::string Ratio(double value, const char* against)
     char text[64];
     std::snprintf(text, sizeof text, "%.2f of %s", value, against);
     return text;
-}
-
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
-
-double LoadAverage()
-{
-    double load = 0;
-    getloadavg(&load, 1);
-    return load;
-}
-
-void FsyncFile(const std::string& path)
-{
-    const int fd = open(path.c_str(), O_RDONLY);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
 }
 
 // Writes mib MiB of pseudo-random bytes in 1 MiB pieces, keeping this process small.
@@ -454,15 +323,15 @@ void WriteLargeFile(const std::string& path, std::size_t mib)
 
 int main()
 {
-    const std::size_t mib = MiBFromEnvironment("CINDRAL_BENCH_MIB", 256);
-    const std::size_t peakMib = MiBFromEnvironment("CINDRAL_BENCH_PEAK_MIB", 1024);
+    const std::size_t mib = SizeFromEnvironment("CINDRAL_BENCH_MIB", 256);
+    const std::size_t peakMib = SizeFromEnvironment("CINDRAL_BENCH_PEAK_MIB", 1024);
     const std::size_t size = mib << 20;
     const double bytes = static_cast<double>(size);
-    const std::size_t textSize = MiBFromEnvironment("CINDRAL_BENCH_TEXT_MB", 10) * 1000000;
+    const std::size_t textSize = SizeFromEnvironment("CINDRAL_BENCH_TEXT_MB", 10) * 1000000;
     const char* memoryOnlySetting = std::getenv("CINDRAL_BENCH_MEMORY_ONLY");
     const bool memoryOnly = memoryOnlySetting && std::string(memoryOnlySetting) == "1";
 
-    ScratchFolder scratch;
+    ScratchFolder scratch("cindral-bench");
     if (!scratch.Ok()) {
         std::fprintf(stderr, "Couldn't create a folder under /tmp\n");
         return 1;
@@ -584,7 +453,7 @@ int main()
     // The input is on disk and in the page cache before the first timed run,
     // so no run pays for writing it back.
     WriteBytes(input, plain);
-    FsyncFile(input);
+    FlushToDisk(input);
     EngineOnFile(kOptionRows[0], input, output);
     PrintHeader("Engine on a file in /tmp, file to file, output flushed to disk (CPU time, against the bare loop)");
     double fileRatio[std::size(kOptionRows)];
@@ -603,15 +472,17 @@ int main()
     ChildRun cli, openssl, opensslSynced, copy;
     for (int run = 0; run < 3; ++run) {
         const auto keepBest = [](ChildRun& best, const ChildRun& one) {
-            if (one.status != 0 || one.time.wall < best.time.wall) best = one;
+            if (one.status != 0 || one.wall < best.wall) best = one;
         };
         keepBest(cli, RunChild(cliCommand, settingsPath));
         keepBest(openssl, RunChild(opensslCommand));
         ChildRun synced;
-        synced.time = Measure([&] {
+        const Timing syncedTime = Measure([&] {
             synced.status = RunChild(opensslCommand).status;
-            FsyncFile(opensslOut);
+            FlushToDisk(opensslOut);
         });
+        synced.wall = syncedTime.wall;
+        synced.cpu = syncedTime.cpu;
         keepBest(opensslSynced, synced);
         keepBest(copy, RunChild({"cp", input, scratch / "copy.bin"}));
     }
@@ -620,18 +491,18 @@ int main()
                      copy.status);
         return 1;
     }
-    const double cliRatio = openssl.time.wall / cli.time.wall;
-    const double cliSyncedRatio = opensslSynced.time.wall / cli.time.wall;
-    PrintRow("cindral-cli encrypt (Some, 10 %, static)", cli.time, bytes,
+    const double cliRatio = openssl.wall / cli.wall;
+    const double cliSyncedRatio = opensslSynced.wall / cli.wall;
+    PrintRow("cindral-cli encrypt (Some, 10 %, static)", TimeOf(cli), bytes,
              Ratio(cliRatio, "openssl") + ", " + Ratio(cliSyncedRatio, "openssl+fsync")
-                 + "; CPU " + Ratio(openssl.time.cpu / cli.time.cpu, "openssl"));
-    PrintRow("openssl enc -aes-256-ctr", openssl.time, bytes);
-    PrintRow("openssl enc -aes-256-ctr, then fsync", opensslSynced.time, bytes);
-    PrintRow("cp", copy.time, bytes);
+                 + "; CPU " + Ratio(openssl.cpu / cli.cpu, "openssl"));
+    PrintRow("openssl enc -aes-256-ctr", TimeOf(openssl), bytes);
+    PrintRow("openssl enc -aes-256-ctr, then fsync", TimeOf(opensslSynced), bytes);
+    PrintRow("cp", TimeOf(copy), bytes);
 
     std::printf("\nPeak memory of cindral-cli encrypting a %zu MiB file (the child's ru_maxrss, from wait4)\n", peakMib);
     std::printf("  %ld KiB (%.1f MiB); the run took %.2f s wall, %.2f s CPU\n", peak.peakKiB, peak.peakKiB / 1024.0,
-                peak.time.wall, peak.time.cpu);
+                peak.wall, peak.cpu);
 
     std::printf("\nTargets of the file side (load average now %.1f)\n", LoadAverage());
     std::printf("  None, 0 %%, all bytes >= 0.85 of the bare loop on a file:  %.2f  %s\n", fileRatio[0],
@@ -641,7 +512,7 @@ int main()
     std::printf("  Full >= 0.75 of half the bare loop on a file:            0 %%: %.2f; 10 %%: %.2f  %s\n",
                 2 * fileRatio[2], 2 * fileRatio[5], Verdict(2 * std::min(fileRatio[2], fileRatio[5]) >= 0.75));
     std::printf("  cindral-cli file to file >= openssl (wall):    %.2f (%.2f against openssl+fsync; CPU %.2f)  %s\n",
-                cliRatio, cliSyncedRatio, openssl.time.cpu / cli.time.cpu, Verdict(cliRatio >= 1));
+                cliRatio, cliSyncedRatio, openssl.cpu / cli.cpu, Verdict(cliRatio >= 1));
     std::printf("  peak memory < 16 MiB for a %zu MiB file:      %.1f MiB  %s\n", peakMib, peak.peakKiB / 1024.0,
                 Verdict(peak.peakKiB < 16 * 1024));
     return 0;

@@ -12,6 +12,8 @@
 // (default 64) for each of the 4 files of the batch, CINDRAL_BENCH_PEAK_MIB
 // (default 1024) for the peak-memory run; CINDRAL_BENCH_ROUNDS (default 5) runs
 // of each. The files lie in a fresh folder under /tmp that is removed at the end.
+#include "BenchSupport.h"
+
 #include "charsets/ActiveSetTable.h"
 #include "engine/CipherPasses.h"
 #include "engine/SetTables.h"
@@ -29,35 +31,18 @@
 #include <functional>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 namespace {
 
-constexpr double kMiB = 1024.0 * 1024.0;
 constexpr int kBatchFiles = 4;
 constexpr int kBatchJobs = 2;
 const std::string kKey(316, 'k');
-
-std::size_t FromEnvironment(const char* name, std::size_t fallback)
-{
-    const char* value = std::getenv(name);
-    if (!value) return fallback;
-    const long number = std::strtol(value, nullptr, 10);
-    return number > 0 ? static_cast<std::size_t>(number) : fallback;
-}
-
-double LoadAverage()
-{
-    double load = 0;
-    getloadavg(&load, 1);
-    return load;
-}
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -73,14 +58,6 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-void FlushToDisk(const std::string& path)
-{
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
 }
 
 // Writes mib MiB of pseudo-random bytes in 1 MiB pieces and flushes them, so
@@ -99,42 +76,6 @@ void WriteRandomFile(const std::string& path, std::size_t mib, unsigned seed)
     }
     file.close();
     FlushToDisk(path);
-}
-
-struct ChildRun
-{
-    double wall = 0;
-    long peakKiB = 0;
-    int status = -1;
-};
-
-// Runs a program with its output to /dev/null; the peak resident size is the
-// child's own ru_maxrss, read with wait4. The high-water mark survives exec, so
-// it is only the program's own when this process is small at the fork.
-ChildRun RunChild(const std::vector<std::string>& arguments, const std::string& settingsPath = {})
-{
-    ChildRun result;
-    const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        if (!settingsPath.empty()) setenv("CINDRAL_SETTINGS", settingsPath.c_str(), 1);
-        std::vector<char*> argv;
-        for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    result.wall = Seconds(start);
-    result.peakKiB = usage.ru_maxrss;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
 }
 
 // Removes a file and waits until the removal is on disk: freeing a large
@@ -176,64 +117,6 @@ double ProgramThenFlush(const std::vector<std::string>& arguments, const std::st
     return wall;
 }
 
-// Removes the scratch folder however the run ends.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = "/tmp/cindral-file-bench-XXXXXX";
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    bool Ok() const { return !path_.empty(); }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
-// The engine's passes over buffers in memory: no files, the same work per block.
-class MemoryRun : public PassHost, public BlockStream
-{
-public:
-    MemoryRun(const std::uint8_t* in, std::uint8_t* out) : in_(in), out_(out) {}
-
-    void SeedingGenerator() override {}
-    void GeneratorReady(bool) override {}
-    BlockStream& OpenStreams() override
-    {
-        readAt_ = writeAt_ = 0;
-        return *this;
-    }
-    void BlockWritten(std::int64_t, int) override {}
-    void CloseStreams() override {}
-
-    void PositionAt(std::int64_t offset) override { readAt_ = static_cast<std::size_t>(offset); }
-    void Read(std::uint8_t* block, int length) override
-    {
-        std::memcpy(block, in_ + readAt_, static_cast<std::size_t>(length));
-        readAt_ += static_cast<std::size_t>(length);
-    }
-    void Write(const std::uint8_t* block, int length) override
-    {
-        std::memcpy(out_ + writeAt_, block, static_cast<std::size_t>(length));
-        writeAt_ += static_cast<std::size_t>(length);
-    }
-
-private:
-    const std::uint8_t* in_;
-    std::uint8_t* out_;
-    std::size_t readAt_ = 0;
-    std::size_t writeAt_ = 0;
-};
-
 // The default file options: level Some, 10 %, static, every byte.
 constexpr int kShift = 1;
 constexpr int kPercentage = 10;
@@ -242,7 +125,8 @@ constexpr bool kDynamic = false;
 void EngineInMemory(const SetTables& sets, const std::vector<std::uint8_t>& plain, std::vector<std::uint8_t>& out)
 {
     CipherPasses passes(kKey, sets, static_cast<std::int64_t>(plain.size()), kShift, kPercentage, kDynamic);
-    MemoryRun run(plain.data(), out.data());
+    MemoryRun run;
+    run.Use(plain.data(), out.data());
     passes.Forward(run);
 }
 
@@ -286,8 +170,6 @@ void PrintRow(const char* name, double seconds, double bytes, const std::string&
     std::printf("  %-46s %8.3f s %9.1f MiB/s   %s\n", name, seconds, bytes / kMiB / seconds, remark.c_str());
 }
 
-const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
-
 std::string Text(const char* format, double value)
 {
     char text[96];
@@ -299,13 +181,13 @@ std::string Text(const char* format, double value)
 
 int main()
 {
-    const std::size_t mib = FromEnvironment("CINDRAL_BENCH_MIB", 256);
-    const std::size_t batchMib = FromEnvironment("CINDRAL_BENCH_BATCH_MIB", 64);
-    const std::size_t peakMib = FromEnvironment("CINDRAL_BENCH_PEAK_MIB", 1024);
-    const int rounds = static_cast<int>(FromEnvironment("CINDRAL_BENCH_ROUNDS", 5));
+    const std::size_t mib = SizeFromEnvironment("CINDRAL_BENCH_MIB", 256);
+    const std::size_t batchMib = SizeFromEnvironment("CINDRAL_BENCH_BATCH_MIB", 64);
+    const std::size_t peakMib = SizeFromEnvironment("CINDRAL_BENCH_PEAK_MIB", 1024);
+    const int rounds = static_cast<int>(SizeFromEnvironment("CINDRAL_BENCH_ROUNDS", 5));
     const double bytes = static_cast<double>(mib << 20);
 
-    ScratchFolder scratch;
+    ScratchFolder scratch("cindral-file-bench");
     if (!scratch.Ok()) {
         std::fprintf(stderr, "Couldn't create a folder under /tmp\n");
         return 1;
