@@ -109,7 +109,7 @@ public:
             dup2(out_[1], 1);
             dup2(err_[1], 2);
             setenv("CINDRAL_SETTINGS", settingsPath.c_str(), 1);
-            setenv("LD_PRELOAD", CINDRAL_KEEP_PROCESS_INSPECTABLE, 1);
+            setenv("LD_PRELOAD", CINDRAL_KEEP_PROCESS_TRACEABLE, 1);
             std::vector<char*> argv{const_cast<char*>(CINDRAL_CLI_PATH)};
             for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
             argv.push_back(nullptr);
