@@ -85,6 +85,22 @@ void Separator(QMenu* menu, const char* name)
     menu->addSeparator()->setObjectName(name);
 }
 
+// A file side's chooser: the browse button above the line that holds the name.
+void FileChooser(QGroupBox* group, QPushButton*& button, const char* buttonName, QLineEdit*& edit,
+                 const char* editName, const QString& prompt)
+{
+    auto* column = new QVBoxLayout(group);
+    column->setContentsMargins(8, 4, 8, 8);
+    button = new QPushButton(group);
+    button->setObjectName(buttonName);
+    button->setMinimumWidth(129);
+    edit = new QLineEdit(prompt, group);
+    edit->setObjectName(editName);
+    edit->setCursorPosition(0);
+    column->addWidget(button, 0, Qt::AlignLeft);
+    column->addWidget(edit);
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(KeyStore& store, QWidget* parent)
@@ -170,16 +186,7 @@ void TfrmMain::BuildControls()
     orig->addWidget(grbOrigText, 1);
 
     grbOrigFile = Group(grbOrig, "grbOrigFile", "Plain File");
-    auto* origFile = new QVBoxLayout(grbOrigFile);
-    origFile->setContentsMargins(8, 4, 8, 8);
-    btnOrigBrowse = new QPushButton(grbOrigFile);
-    btnOrigBrowse->setObjectName("btnOrigBrowse");
-    btnOrigBrowse->setMinimumWidth(129);
-    txtOrigFile = new QLineEdit(OrigFilePrompt, grbOrigFile);
-    txtOrigFile->setObjectName("txtOrigFile");
-    txtOrigFile->setCursorPosition(0);
-    origFile->addWidget(btnOrigBrowse, 0, Qt::AlignLeft);
-    origFile->addWidget(txtOrigFile);
+    FileChooser(grbOrigFile, btnOrigBrowse, "btnOrigBrowse", txtOrigFile, "txtOrigFile", OrigFilePrompt);
     orig->addWidget(grbOrigFile);
     sides->addWidget(grbOrig);
 
@@ -219,16 +226,7 @@ void TfrmMain::BuildControls()
     crypt->addWidget(grbCryptText, 1);
 
     grbCryptFile = Group(grbCrypt, "grbCryptFile", "Encrypted File");
-    auto* cryptFile = new QVBoxLayout(grbCryptFile);
-    cryptFile->setContentsMargins(8, 4, 8, 8);
-    btnEncryptBrowse = new QPushButton(grbCryptFile);
-    btnEncryptBrowse->setObjectName("btnEncryptBrowse");
-    btnEncryptBrowse->setMinimumWidth(129);
-    txtCryptFile = new QLineEdit(CryptFilePrompt, grbCryptFile);
-    txtCryptFile->setObjectName("txtCryptFile");
-    txtCryptFile->setCursorPosition(0);
-    cryptFile->addWidget(btnEncryptBrowse, 0, Qt::AlignLeft);
-    cryptFile->addWidget(txtCryptFile);
+    FileChooser(grbCryptFile, btnEncryptBrowse, "btnEncryptBrowse", txtCryptFile, "txtCryptFile", CryptFilePrompt);
     crypt->addWidget(grbCryptFile);
     right->addWidget(grbCrypt, 1);
     sides->addLayout(right);
