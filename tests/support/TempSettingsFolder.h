@@ -2,51 +2,22 @@
 // A fresh temporary folder for one test's settings file, removed with
 // everything in it when the test ends. Tests never touch the user's settings.
 #include "settings/TSettingsStore.h"
+#include "support/ScratchFolder.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
 class TempSettingsFolder
 {
 public:
-    TempSettingsFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cindral-settings-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        folder_ = pattern;
-    }
-    ~TempSettingsFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    TempSettingsFolder(const TempSettingsFolder&) = delete;
-    TempSettingsFolder& operator=(const TempSettingsFolder&) = delete;
-
-    const std::filesystem::path& Folder() const { return folder_; }
-    std::string Path() const { return (folder_ / "settings.db").string(); }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
+    std::string Path() const { return folder_ / "settings.db"; }
     TSettingsStore Store() const { return TSettingsStore(Path()); }
 
 private:
-    std::filesystem::path folder_;
+    ScratchFolder folder_;
 };
-
-inline std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // The message of the settings-store failure an operation raises, or
 // "(no error)" when it raises none.

@@ -3,7 +3,7 @@
 // program changes during a run makes the run fail and stays as that program
 // left it.
 #include "FileRunHelpers.h"
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 #include "engine/CancelRequest.h"
 #include "engine/FileBlockStream.h"

@@ -3,7 +3,7 @@
 // the set leaves out the byte 0 (a text cannot carry it), otherwise through a
 // pair of files, with the family's active flags put back afterwards. The files
 // lie in a scratch folder under scratchBase.
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"

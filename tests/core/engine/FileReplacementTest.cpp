@@ -2,7 +2,7 @@
 // kill cannot leave behind, the replaced file's owner, group and permission
 // bits, its other names, and keys that are too long to set up.
 #include "FileRunHelpers.h"
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 #include "engine/Viginere.h"
 

@@ -2,7 +2,7 @@
 // that nothing is lost or left behind when a run fails.
 #include "FileRunHelpers.h"
 #include "ReferenceCipher.h"
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
 

@@ -4,7 +4,7 @@
 // nothing behind.
 #include "FileRunHelpers.h"
 #include "ReferenceCipher.h"
-#include "ScratchFolder.h"
+#include "support/ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
 #include "engine/CancelRequest.h"

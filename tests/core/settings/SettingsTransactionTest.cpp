@@ -187,7 +187,7 @@ TEST_F(SettingsTransactionTest, AfterAFailedOperationNothingMoreRunsInTheScopeAn
 
 TEST_F(SettingsTransactionTest, AFileThatCannotBeOpenedFailsEachOperationWithItsOwnMessage)
 {
-    WriteFileBytes(temp.Path(), "not a settings file");
+    WriteFile(temp.Path(), "not a settings file");
     SettingsTransaction transaction(store);
     const std::string cause = "\r\nThe settings file " + temp.Path() +
                               " is damaged: its contents are not a settings database (file is not a database). "
@@ -196,7 +196,7 @@ TEST_F(SettingsTransactionTest, AFileThatCannotBeOpenedFailsEachOperationWithIts
     EXPECT_EQ(ErrorOf([&] { store.ReadString(S::Keys, "NickName_0", "..."); }), "Failed to get data for 'NickName_0'" + cause);
     EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Keys, "nrKeys", 5); }), "Failed to set data for 'nrKeys'" + cause);
     EXPECT_EQ(ErrorOf([&] { transaction.Commit(); }), "Failed to set data for 'nrKeys'" + cause);
-    EXPECT_EQ(FileBytes(temp.Path()), "not a settings file");
+    EXPECT_EQ(ReadFile(temp.Path()), "not a settings file");
 }
 
 }  // namespace

@@ -261,10 +261,10 @@ TEST_F(SettingsStoreTest, DeletedValuesLeaveNoCopyOfTheirBytesInTheFile)
     store.WriteString(S::Keys, "RealKey_0", secret);
     store.WriteString(S::Keys, "RealKey_?", secret);
     store.WriteInteger(S::Keys, "nrKeys", 1);
-    ASSERT_NE(FileBytes(temp.Path()).find("secret-key-7Qx!9vLr-"), std::string::npos);
+    ASSERT_NE(ReadFile(temp.Path()).find("secret-key-7Qx!9vLr-"), std::string::npos);
     store.DeleteValue(S::Keys, "RealKey_?");
     store.DeleteSubkey(S::Keys);
-    EXPECT_EQ(FileBytes(temp.Path()).find("secret-key-7Qx!9vLr-"), std::string::npos);
+    EXPECT_EQ(ReadFile(temp.Path()).find("secret-key-7Qx!9vLr-"), std::string::npos);
 }
 
 TEST_F(SettingsStoreTest, ARelativeNameLikeAnSqliteUriIsStillAFileName)
@@ -357,26 +357,26 @@ void MakeSettingsOfANewerVersion(const std::string& path)
 void MakeSettingsWithDamagedPages(const std::string& path)
 {
     WriteSomethingEverywhere(TSettingsStore(path));
-    std::string bytes = FileBytes(path);
+    std::string bytes = ReadFile(path);
     ASSERT_GT(bytes.size(), 4096u);
     for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
-    WriteFileBytes(path, bytes);
+    WriteFile(path, bytes);
 }
 
 void MakeSettingsWithDamagedHeader(const std::string& path)
 {
     WriteSomethingEverywhere(TSettingsStore(path));
-    std::string bytes = FileBytes(path);
+    std::string bytes = ReadFile(path);
     bytes.replace(0, 16, "Not a database!!");
-    WriteFileBytes(path, bytes);
+    WriteFile(path, bytes);
 }
 
 void MakeTruncatedSettings(const std::string& path)
 {
     WriteSomethingEverywhere(TSettingsStore(path));
     for (int i = 0; i < 50; ++i) TSettingsStore(path).WriteString(S::Keys, "Filler_" + std::to_string(i), std::string(1000, 'f'));
-    const std::string bytes = FileBytes(path);
-    WriteFileBytes(path, bytes.substr(0, bytes.size() / 2));
+    const std::string bytes = ReadFile(path);
+    WriteFile(path, bytes.substr(0, bytes.size() / 2));
 }
 
 const std::string kDamageAdvice =
@@ -422,7 +422,7 @@ TEST_P(UnusableSettingsFileTest, OperationsFailWithTheirMessageAndTheCauseAndLea
     TempSettingsFolder temp;
     GetParam().make(temp.Path());
     if (HasFatalFailure()) return;
-    const auto contents = [&] { return fs::is_directory(temp.Path()) ? "(a folder)" : FileBytes(temp.Path()); };
+    const auto contents = [&] { return fs::is_directory(temp.Path()) ? "(a folder)" : ReadFile(temp.Path()); };
     const std::string before = contents();
     const TSettingsStore store = temp.Store();
     const std::string cause = "\r\n" + GetParam().cause(temp.Path());
@@ -442,7 +442,7 @@ TEST_P(UnusableSettingsFileTest, OperationsFailWithTheirMessageAndTheCauseAndLea
 INSTANTIATE_TEST_SUITE_P(
     Files, UnusableSettingsFileTest,
     ::testing::Values(
-        BadFile{"TextFile", [](const std::string& p) { WriteFileBytes(p, "mainTop=50\nmainLeft=100\n"); }, NotADatabase},
+        BadFile{"TextFile", [](const std::string& p) { WriteFile(p, "mainTop=50\nmainLeft=100\n"); }, NotADatabase},
         BadFile{"ForeignDatabase", MakeForeignDatabase, Foreign},
         BadFile{"ForeignWalDatabase", MakeForeignWalDatabase, Foreign},
         BadFile{"OtherApplication", MakeOtherApplicationsDatabase, Foreign},
@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsStoreTest, AnEmptyFileIsTakenOverAsANewSettingsFile)
 {
-    WriteFileBytes(temp.Path(), "");
+    WriteFile(temp.Path(), "");
     EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 50);
     store.WriteInteger(S::Position, "mainTop", 8);
     EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 8);
@@ -491,13 +491,13 @@ TEST_F(SettingsStoreTest, AFileThatCannotBeWrittenRefusesWritesAndStaysUntouched
     store.WriteInteger(S::Position, "mainTop", 7);
     AsOrdinaryUser(temp, [&] {
         ASSERT_EQ(chmod(temp.Path().c_str(), 0400), 0);
-        const std::string before = FileBytes(temp.Path());
+        const std::string before = ReadFile(temp.Path());
         EXPECT_EQ(store.ReadInteger(S::Position, "mainTop", 50), 7);
         EXPECT_EQ(ErrorOf([&] { store.WriteInteger(S::Position, "mainTop", 1); }),
                   "Failed to set data for 'mainTop'\r\nThe settings file " + temp.Path() +
                       " cannot be written: Permission denied. Free some space on its disk or make it writable, then "
                       "try again.");
-        EXPECT_EQ(FileBytes(temp.Path()), before);
+        EXPECT_EQ(ReadFile(temp.Path()), before);
         ASSERT_EQ(chmod(temp.Path().c_str(), 0000), 0);
         EXPECT_EQ(ErrorOf([&] { store.ReadInteger(S::Position, "mainTop", 50); }),
                   "Failed to get data for 'mainTop'\r\nThe settings file " + temp.Path() +

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder under the system's temporary folder for one test, removed
-// with everything in it when the test ends.
+// with everything in it when the test ends (made readable and writable
+// again first, for tests that take rights away), and the whole-file reads
+// and writes the tests check files with.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +19,7 @@ public:
     // tests that run many files the disk flush each run makes.
     explicit ScratchFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path())
     {
-        std::string pattern = (base / "cindral-engine-XXXXXX").string();
+        std::string pattern = (base / "cindral-test-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no scratch folder");
         path_ = pattern;
     }
@@ -48,12 +50,12 @@ private:
     std::filesystem::path path_;
 };
 
-inline void WriteFile(const std::string& path, const std::string& bytes)
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-inline std::string ReadFile(const std::string& path)
+inline std::string ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
