@@ -4,33 +4,27 @@
 #include "charsets/CharacterSetFamilies.h"
 #include "engine/EngineErrors.h"
 #include "settings/TSettingsStore.h"
+#include "support/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <set>
-#include <unistd.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class KeyGeneratorTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/keygen-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        store = TSettingsStore((folder / "settings.db").string());
         EnsureDefaultSets(store);
         SetActiveFlags(sfText, BuiltInDefault(sfText));
     }
     void TearDown() override
     {
         SetActiveFlags(sfText, BuiltInDefault(sfText));
-        fs::remove_all(folder);
     }
 
     std::string StoredSetText(int n) const
@@ -44,8 +38,8 @@ protected:
         for (int m = 0; m < moves; ++m) generator.Move((m * 37 + offset) % 400, (m * 11 + offset) % 250);
     }
 
-    fs::path folder;
-    TSettingsStore store{"/nonexistent"};
+    TempSettingsFolder settings;
+    TSettingsStore store = settings.Store();
 };
 
 std::string FixedSeed()

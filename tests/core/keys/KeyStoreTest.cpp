@@ -6,13 +6,13 @@
 #include "settings/SettingsDatabase.h"
 #include "support/FailingDisk.h"
 #include "support/PlainTexts.h"
+#include "support/TempSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,21 +52,12 @@ class KeyStoreTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "keystore-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        settingsPath_ = (folder_ / "settings.db").string();
-        if (const char* outer = std::getenv("CINDRAL_SETTINGS")) outerSettings_ = outer;
-        setenv("CINDRAL_SETTINGS", settingsPath_.c_str(), 1);
         savedTextFlags_ = GetActiveFlags(sfText);
     }
 
     void TearDown() override
     {
         SetActiveFlags(sfText, savedTextFlags_);
-        if (outerSettings_) setenv("CINDRAL_SETTINGS", outerSettings_->c_str(), 1);
-        else unsetenv("CINDRAL_SETTINGS");
-        std::filesystem::remove_all(folder_);
     }
 
     TSettingsStore Settings() const { return TSettingsStore(settingsPath_); }
@@ -110,9 +101,8 @@ protected:
         return keys;
     }
 
-    std::filesystem::path folder_;
-    std::string settingsPath_;
-    std::optional<std::string> outerSettings_;
+    TempSettings settings_;
+    const std::string settingsPath_ = settings_.Path();
     TCharacterSet savedTextFlags_{};
 };
 
@@ -503,7 +493,7 @@ TEST_F(KeyStoreTest, AChangeCutShortByTheDiskLeavesTheStoredPairsAndTheListsAsTh
             EXPECT_EQ(Reopened(c.passwordBefore).NicknameList(), nicknames) << c.what;
             // A journal the refused disk kept goes with the next change.
             EXPECT_TRUE(store.CanStoreKey("k")) << c.what;
-            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 1)
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(settings_.Folder()), std::filesystem::directory_iterator()), 1)
                 << c.what;
         }
     }

@@ -5,6 +5,7 @@
 #include "keys/KeyGenerator.h"
 #include "settings/TSettingsStore.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempSettingsFolder.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -16,21 +17,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class TfrmKeyGenTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/keygen-window-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        store = TSettingsStore((folder / "settings.db").string());
         EnsureDefaultSets(store);
         // The user's own text set is in force: the default without the letter A.
         userSet = BuiltInDefault(sfText);
@@ -43,7 +38,6 @@ protected:
     {
         dialog.reset();
         SetActiveFlags(sfText, BuiltInDefault(sfText));
-        fs::remove_all(folder);
     }
 
     template <class T>
@@ -77,8 +71,8 @@ protected:
         }
     }
 
-    fs::path folder;
-    TSettingsStore store{"/nonexistent"};
+    TempSettingsFolder settings;
+    TSettingsStore store = settings.Store();
     TCharacterSet userSet{};
     std::unique_ptr<TfrmKeyGen> dialog;
     ScriptedPrompts prompts;

@@ -6,6 +6,7 @@
 #include "keys/TfrmKeyGen.h"
 #include "settings/TSettingsStore.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempSettings.h"
 
 #include <QCheckBox>
 #include <QApplication>
@@ -22,11 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A left click at a point of a widget, as the window system delivers it.
 void ClickAt(QWidget* widget, QPoint point)
@@ -61,11 +59,6 @@ class TfrmSecurityTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/keysdialog-test-XXXXXX";
-        folder = mkdtemp(pattern);
-        path = (folder / "settings.db").string();
-        setenv("CINDRAL_SETTINGS", path.c_str(), 1);
-        store = TSettingsStore(path);
         EnsureDefaultSets(store);
         SetActiveFlags(sfText, BuiltInDefault(sfText));
         keyStore = std::make_unique<KeyStore>(store);
@@ -79,8 +72,6 @@ protected:
         dialog.reset();
         keyGen.reset();
         keyStore.reset();
-        unsetenv("CINDRAL_SETTINGS");
-        fs::remove_all(folder);
     }
 
     template <class T>
@@ -102,9 +93,8 @@ protected:
     std::string Stored(const std::string& name) const { return store.ReadString(TSettingsStore::Keys, name, "<none>"); }
     int StoredInt(const std::string& name) const { return store.ReadInteger(TSettingsStore::Keys, name, -1); }
 
-    fs::path folder;
-    std::string path;
-    TSettingsStore store{"/nonexistent"};
+    TempSettings settings;
+    TSettingsStore store = settings.Store();
     KeyBoxView view;
     std::unique_ptr<KeyStore> keyStore;
     std::unique_ptr<TfrmKeyGen> keyGen;
