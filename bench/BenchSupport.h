@@ -2,8 +2,8 @@
 // What the benchmark programs share: sizes from the environment, the load
 // average, flushing a file, running a program as a child with its time and
 // peak memory, a scratch folder, and the engine's passes over memory.
-#include "engine/BlockStream.h"
-#include "engine/CipherPasses.h"
+#include "engine/cipher/BlockStream.h"
+#include "engine/cipher/CipherPasses.h"
 
 #include <chrono>
 #include <cstdint>

@@ -11,11 +11,11 @@
 #include "BenchSupport.h"
 
 #include "charsets/ActiveSetTable.h"
-#include "engine/CipherPasses.h"
-#include "engine/EnginePath.h"
-#include "engine/Ranrot.h"
-#include "engine/SetTables.h"
-#include "engine/TextPreparation.h"
+#include "engine/cipher/CipherPasses.h"
+#include "engine/cipher/EnginePath.h"
+#include "engine/cipher/Ranrot.h"
+#include "engine/cipher/SetTables.h"
+#include "engine/text/TextPreparation.h"
 #include "engine/Viginere.h"
 
 #include <algorithm>

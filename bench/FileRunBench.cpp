@@ -15,8 +15,8 @@
 #include "BenchSupport.h"
 
 #include "charsets/ActiveSetTable.h"
-#include "engine/CipherPasses.h"
-#include "engine/SetTables.h"
+#include "engine/cipher/CipherPasses.h"
+#include "engine/cipher/SetTables.h"
 #include "engine/Viginere.h"
 
 #include <algorithm>

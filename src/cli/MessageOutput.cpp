@@ -1,6 +1,6 @@
 #include "cli/MessageOutput.h"
 
-#include "engine/CipherTextLayout.h"
+#include "engine/text/CipherTextLayout.h"
 
 void MessageOutput::Print(const std::string& message)
 {

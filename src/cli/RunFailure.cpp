@@ -4,7 +4,7 @@
 #include "charsets/Windows1252.h"
 #include "cli/CliMessages.h"
 #include "cli/CommandLine.h"
-#include "engine/CipherTextLayout.h"
+#include "engine/text/CipherTextLayout.h"
 #include "engine/EngineErrors.h"
 #include "settings/TSettingsStore.h"
 

@@ -4,7 +4,7 @@
 #include "cli/CliMessages.h"
 #include "cli/EightBitText.h"
 #include "cli/RunFailure.h"
-#include "engine/CipherTextLayout.h"
+#include "engine/text/CipherTextLayout.h"
 #include "engine/Viginere.h"
 
 #include <cerrno>

@@ -3,7 +3,7 @@
 
 #include "charsets/ActiveSetTable.h"
 #include "charsets/Windows1252.h"
-#include "engine/CipherTextLayout.h"
+#include "engine/text/CipherTextLayout.h"
 #include "engine/Viginere.h"
 #include "settings/TSettingsStore.h"
 

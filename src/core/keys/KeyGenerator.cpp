@@ -2,7 +2,7 @@
 
 #include "charsets/CharacterSetFamilies.h"
 #include "engine/CipherParameters.h"
-#include "engine/Ranrot.h"
+#include "engine/cipher/Ranrot.h"
 #include "engine/Viginere.h"
 #include "secrets/StringWipe.h"
 #include "settings/SettingsLayout.h"

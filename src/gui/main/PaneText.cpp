@@ -1,7 +1,7 @@
 #include "main/PaneText.h"
 
 #include "charsets/Windows1252.h"
-#include "engine/CipherTextLayout.h"
+#include "engine/text/CipherTextLayout.h"
 
 #include <QStringDecoder>
 

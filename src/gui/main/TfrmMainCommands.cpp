@@ -2,8 +2,8 @@
 // Browse commands that choose the files, and the checks of the file names.
 #include "main/TfrmMain.h"
 
-#include "engine/CipherTextLayout.h"
-#include "engine/FileChecks.h"
+#include "engine/text/CipherTextLayout.h"
+#include "engine/files/FileChecks.h"
 #include "engine/Viginere.h"
 #include "options/StoredCipherOptions.h"
 #include "main/BatchReport.h"

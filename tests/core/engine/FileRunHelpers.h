@@ -4,7 +4,7 @@
 #include "RecordingDisplay.h"
 
 #include "engine/CipherParameters.h"
-#include "engine/FileOperations.h"
+#include "engine/files/FileOperations.h"
 #include "engine/Viginere.h"
 
 #include <cerrno>

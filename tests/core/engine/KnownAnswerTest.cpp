@@ -4,7 +4,7 @@
 #include "ReferenceCipher.h"
 
 #include "charsets/ActiveSetTable.h"
-#include "engine/Ranrot.h"
+#include "engine/cipher/Ranrot.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "support/Sha256.h"
 
 #include "charsets/ActiveSetTable.h"
-#include "engine/EnginePath.h"
+#include "engine/cipher/EnginePath.h"
 
 #include <gtest/gtest.h>
 

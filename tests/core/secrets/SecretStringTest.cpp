@@ -1,7 +1,7 @@
 // A secret's bytes read zero once the memory that held them is given up, on
 // every way a SecretString gives memory up, and where a plain std::string copy
 // or the generator held them.
-#include "engine/Ranrot.h"
+#include "engine/cipher/Ranrot.h"
 #include "secrets/SecretString.h"
 #include "secrets/StringWipe.h"
 #include "WipeRecorder.h"

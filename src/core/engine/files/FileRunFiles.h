@@ -1,0 +1,45 @@
+#pragma once
+// The user's files of one file run: the input, open and locked against other
+// runs, and the file the output replaces, locked as well and remembered as the
+// run found it, so that a change another program makes meanwhile is noticed
+// before anything is replaced.
+#include "engine/files/FileChecks.h"
+#include "engine/files/FileOperations.h"
+#include "engine/files/LockedFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CancelRequest;
+
+class FileRunFiles
+{
+public:
+    // Opens and locks the files; input and output are the paths as the user
+    // gave them. Raises Viginere_Errors when the input cannot be opened or is
+    // not a regular file, or another run holds either file beyond a moment's
+    // wait; Viginere_Cancelled when cancel is requested during that wait.
+    FileRunFiles(const std::string& input, const std::string& output, FileOperations& files,
+                 const CancelRequest* cancel);
+
+    int InputDescriptor() const { return input_.Descriptor(); }
+    std::int64_t InputSize() const { return input_.Facts().size; }
+    // The file the output replaces: the output, or the file it links to.
+    const std::string& Target() const { return target_; }
+    // That file as the run found it, when there was one.
+    const std::optional<FileFacts>& Replaced() const { return replaced_; }
+
+    // Raises Viginere_Errors when another program changed the input or the
+    // output since the run began: replacing the output now would discard what
+    // it did.
+    void CheckNothingChanged() const;
+
+private:
+    std::string inputName_;
+    std::string outputName_;
+    std::string target_;
+    LockedFile input_;
+    LockedFile outputLock_;  // the file the output replaces, when it is not the input
+    std::optional<FileFacts> replaced_;
+};
