@@ -311,8 +311,8 @@ private:
     bool activated_ = false;   // OnActivate has run
     bool settled_ = false;     // the window's first activation has put the frame in place
     bool ending_ = false;      // Quit or Reset All told the program to end
-    bool batchRunning_ = false;
+    bool batchRunning_ = false;    // a batch runs its files
     bool quitAfterBatch_ = false;  // Quit during a batch, confirmed: ends the program once the batch has stopped
-    int endingSignal_ = 0;     // the signal that ended the program, 0 for none
-    bool settingsReset_ = false;  // Reset All deleted every setting
+    int endingSignal_ = 0;         // the signal that ended the program, 0 for none
+    bool settingsReset_ = false;   // Reset All deleted every setting: no position is written
 };

@@ -193,7 +193,8 @@ void TfrmMain::RunCommandLoop(bool encrypt)
     statusPromptsOn = true;
     if (quitAfterBatch_) {
         quitAfterBatch_ = false;
-        EndProgram();
+        // A signal may have ended the program meanwhile.
+        if (!ending_) EndProgram();
     }
 }
 
