@@ -1,8 +1,8 @@
 #include "main/PlainTextPane.h"
 
 #include "main/SecretTextMimeData.h"
-#include "main/StandardMenuEntry.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -36,7 +36,11 @@ void PlainTextPane::keyPressEvent(QKeyEvent* event)
 void PlainTextPane::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu* menu = createStandardContextMenu(event->pos());
-    RedirectMenuEntry(menu, "edit-cut", this, [this] { CutToKeep(); });
+    // The standard menu names its entries; its Cut comes here instead.
+    if (QAction* cutEntry = menu->findChild<QAction*>("edit-cut")) {
+        disconnect(cutEntry, &QAction::triggered, nullptr, nullptr);
+        connect(cutEntry, &QAction::triggered, this, &PlainTextPane::CutToKeep);
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
