@@ -4,6 +4,7 @@
 #include "keys/DialogStatusBar.h"
 #include "keys/KeyTextConversion.h"
 #include "main/BusyCursor.h"
+#include "main/SecretKeyField.h"
 #include "main/UserPrompts.h"
 
 #include <QEvent>
@@ -117,6 +118,7 @@ void TfrmKeyGen::BuildControls()
     lblKey = MakeLabel("lblKey", "Key", this);
     txtKey = new QLineEdit(this);
     txtKey->setObjectName("txtKey");
+    SecretKeyField::Guard(txtKey);
     lblKey->setBuddy(txtKey);
 
     stbStatus = MakeDialogStatusBar(this, statusPanel);

@@ -1,5 +1,6 @@
 #include "keys/TfrmPassword.h"
 
+#include "engine/LongestKey.h"
 #include "keys/KeyStore.h"
 #include "keys/KeyTextConversion.h"
 #include "main/ProgramIcons.h"
@@ -36,6 +37,8 @@ TfrmPassword::TfrmPassword(KeyStore& keyStore, QWidget* parent)
     edtPassword->setObjectName("edtPassword");
     edtPassword->setAccessibleName(windowTitle());
     edtPassword->setEchoMode(QLineEdit::Password);
+    // A password is used as a key; a longer one could not be.
+    edtPassword->setMaxLength(static_cast<int>(kLongestKey));
     // Every typed character shows as an asterisk.
     edtPassword->setStyleSheet("lineedit-password-character: 42");
 

@@ -8,6 +8,7 @@
 #include "keys/LongestStorablePrefix.h"
 #include "keys/TfrmKeyGen.h"
 #include "main/BusyCursor.h"
+#include "main/SecretKeyField.h"
 #include "main/UserPrompts.h"
 #include "settings/SettingsLayout.h"
 
@@ -174,6 +175,7 @@ void TfrmSecurity::BuildControls()
     lblRealKey = MakeLabel("lblRealKey", "Key", this);
     txtRealKey = new QLineEdit(this);
     txtRealKey->setObjectName("txtRealKey");
+    SecretKeyField::Guard(txtRealKey);
     txtRealKey->setToolTip("Enter the real key the nickname is referring at");
     lblNickname->setBuddy(txtNickname);
     lblRealKey->setBuddy(txtRealKey);

@@ -8,14 +8,19 @@
 
 using namespace MainTexts;
 
-void BatchReport::Add(const QString& path, Result result, const QString& reason)
+void BatchReport::Add(const QString& path, Result result, const QString& reason, const QStringList& warnings)
 {
-    entries_.push_back({path, result, reason});
+    entries_.push_back({path, result, reason, warnings});
 }
 
 int BatchReport::Count(Result result) const
 {
     return int(std::count_if(entries_.begin(), entries_.end(), [result](const Entry& e) { return e.result == result; }));
+}
+
+bool BatchReport::AnyWarnings() const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.warnings.isEmpty(); });
 }
 
 bool BatchReport::AllDone() const
@@ -40,29 +45,36 @@ QString BatchReport::Summary() const
                    .arg(entries_.size());
     if (const int failed = Count(Result::Failed)) summary += QString(BatchFailedCount).arg(failed);
     if (const int notDone = Count(Result::NotDone)) summary += QString(BatchNotDoneCount).arg(notDone);
-    if (!AllDone()) summary += BatchRestChosen;
+    if (!AllDone() && !programEnding_) summary += BatchRestChosen;
     return summary;
 }
 
 QString BatchReport::Listing() const
 {
-    if (AllDone() || (!AnyFailed() && Count(Result::Done) == 0)) return {};
+    const bool nothingHappened = !AnyFailed() && Count(Result::Done) == 0;
+    if (!programEnding_ && !AnyWarnings() && (AllDone() || nothingHappened)) return {};
     QStringList lines;
-    const auto section = [&](Result result, const char* heading) {
+    const auto heading = [&](const char* text) {
+        if (!lines.isEmpty()) lines << QString();
+        lines << text;
+    };
+    const auto section = [&](Result result, const char* title) {
         bool headed = false;
         for (const Entry& entry : entries_) {
             if (entry.result != result) continue;
-            if (!headed) {
-                if (!lines.isEmpty()) lines << QString();
-                lines << heading;
-                headed = true;
-            }
+            if (!headed) heading(title);
+            headed = true;
             const QString name = QDir::toNativeSeparators(entry.path);
             lines << (entry.reason.isEmpty() ? name : name + ": " + entry.reason);
         }
     };
-    section(Result::Failed, BatchFailedList);
-    section(Result::NotDone, BatchNotDoneList);
-    section(Result::Done, encrypt_ ? BatchEncryptedList : BatchDecryptedList);
+    section(Result::Failed, programEnding_ ? BatchFailedListAtEnd : BatchFailedList);
+    section(Result::NotDone, programEnding_ ? BatchNotDoneListAtEnd : BatchNotDoneList);
+    if (AnyWarnings()) {
+        heading(BatchWarningsList);
+        for (const Entry& entry : entries_) lines << entry.warnings;
+    }
+    // Files done are worth naming when others were not.
+    if (!AllDone() || programEnding_) section(Result::Done, encrypt_ ? BatchEncryptedList : BatchDecryptedList);
     return lines.join('\n');
 }

@@ -32,8 +32,11 @@ inline constexpr const char* TextTooLargeAdvice = "Save the message in a file an
 inline constexpr const char* CryptTooLarge = "The crypted text is too large to decrypt!";
 inline constexpr const char* CryptTooLargeAdvice = "You have to get the message encrypted as a file instead.";
 inline constexpr const char* UnknownError = "An unknown error occurred in Cindral!";
-inline constexpr const char* NoTextByte = "The text contains a character that cannot be encrypted as text: ";
-inline constexpr const char* NoTextByteAdvice = "Save the text in a file and encrypt the file instead.";
+inline constexpr const char* NoTextByteEncrypt = "The text contains a character that cannot be encrypted as text: ";
+inline constexpr const char* NoTextByteEncryptAdvice = "Save the text in a file and encrypt the file instead.";
+inline constexpr const char* NoTextByteDecrypt = "The text contains a character that cannot be decrypted as text: ";
+inline constexpr const char* NoTextByteDecryptAdvice =
+    "An encrypted text holds no such character; paste it again as you received it.";
 inline constexpr const char* KeyChosen = "Key chosen by its nickname.";
 
 inline constexpr const char* InputMissing = "The input file does not exist!";
@@ -84,6 +87,21 @@ inline constexpr const char* BatchEncryptedList = "Encrypted (locked):";
 inline constexpr const char* BatchDecryptedList = "Decrypted (unlocked):";
 inline constexpr const char* BatchFailedList = "Failed, and still chosen:";
 inline constexpr const char* BatchNotDoneList = "Left as they were by the cancel, and still chosen:";
+// A batch's warnings that are no failures (an owner not kept, other names of a
+// file): listed at its end, not one box per file.
+inline constexpr const char* BatchWarningsList = "Done, with these warnings:";
+// When the program ends after the batch, nothing stays chosen.
+inline constexpr const char* BatchFailedListAtEnd = "Failed, and left as they were:";
+inline constexpr const char* BatchNotDoneListAtEnd = "Left as they were by the cancel:";
+
+// While a run is busy, its files are what it works on.
+inline constexpr const char* ChoiceRefusedWhileBusy =
+    "No other files can be chosen while a run is in progress; wait for its end, or cancel it.";
+inline constexpr const char* NamesFixedWhileBusy =
+    "The file names cannot be changed while a run is in progress; wait for its end, or cancel it.";
+
+// Quit while a batch runs.
+inline constexpr const char* StopRunAndQuit = "Stop the run and quit?";
 
 // Files given by a drop or on the command line that cannot be chosen, with the
 // reason for each.

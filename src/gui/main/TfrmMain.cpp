@@ -43,6 +43,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -386,6 +387,7 @@ void TfrmMain::FormCreate()
     btnOrigBrowse->setText(browseCaption);
     btnEncryptBrowse->setText(browseCaption);
 
+    chosenFolder_ = QDir::currentPath();
     restoredPosition_ = WindowPosition::Restore(*this, settings);
     windowTop = restoredPosition_.frame.y();
     windowLeft = restoredPosition_.frame.x();
@@ -553,17 +555,56 @@ void TfrmMain::OnPaint()
 void TfrmMain::closeEvent(QCloseEvent* e)
 {
     if (!ending_) Guarded([this] { mnuMainFileQuitClick(); });
+    // A batch stays on screen until it has stopped and said what became of
+    // its files (then it ends the program), or goes on when the user said No.
+    if (!ending_ && batchRunning_) {
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 
 void TfrmMain::mnuMainFileQuitClick()
 {
-    if (ending_) return;
+    if (ending_ || quitAfterBatch_) return;
+    if (busy && batchRunning_) {
+        // Some files are done and some not: the user says whether to stop, and
+        // the end of the batch lists which are which before the program ends.
+        const bool stop = Prompts().Question(this, StopRunAndQuit);
+        // A signal may have ended the program while the question was asked.
+        if (!stop || ending_) return;
+        quitAfterBatch_ = true;
+        cancelRequest_.Request();
+        return;
+    }
     // A run in progress stops after its block and leaves its file as it was.
     if (busy) cancelRequest_.Request();
-    const QPoint position = WindowPosition::Save(*this, settings);
-    windowTop = position.y();
-    windowLeft = position.x();
+    EndProgram();
+}
+
+void TfrmMain::QuitBySignal(int signalNumber)
+{
+    if (ending_ || endingSignal_) return;
+    endingSignal_ = signalNumber;
+    if (busy) cancelRequest_.Request();
+    // The program is told to end at once: a question on screen goes away, and
+    // a batch stops at its current file and writes its listing on its way out.
+    EndProgram(true);
+}
+
+void TfrmMain::EndProgram(bool evenIfUnsaved)
+{
+    try {
+        // After Reset All the next start is a first start.
+        if (!settingsReset_) {
+            const QPoint position = WindowPosition::Save(*this, settings);
+            windowTop = position.y();
+            windowLeft = position.x();
+        }
+    } catch (const SettingsStoreError& error) {
+        if (!evenIfUnsaved) throw;
+        std::fprintf(stderr, "cindral: %s\n", MessageText(error.Message()).toLocal8Bit().constData());
+    }
     ending_ = true;
     Prompts().Quit();
 }
@@ -606,7 +647,10 @@ void TfrmMain::mnuMainFileResetClick()
         return;
     }
     settings.ResetAll();
+    settingsReset_ = true;
     ShowWarning(QString(ResetDone) + "\n" + ResetTerminate);
+    // A signal may have ended the program while the box was shown.
+    if (ending_) return;
     ending_ = true;
     Prompts().Quit();
 }

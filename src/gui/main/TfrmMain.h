@@ -90,6 +90,11 @@ public:
     // the key list and the notice come first.
     void OpenFiles(const QStringList& paths);
 
+    // A signal that ends the program (SIGTERM, SIGHUP, SIGINT): as Quit, without
+    // a question. A run in progress stops and leaves its file as it was; a
+    // batch's listing of what became of its files goes to standard error.
+    void QuitBySignal(int signalNumber);
+
     // The window's state, for those who watch it.
     bool FileMode() const { return fileMode; }
     bool Busy() const { return busy; }
@@ -134,6 +139,9 @@ private:
 
     // Lifecycle and menu commands (TfrmMain.cpp).
     void mnuMainFileQuitClick();
+    // Saves the position and tells the program to end. A failure to save
+    // stops it, unless the end cannot wait (a signal); then it is only told.
+    void EndProgram(bool evenIfUnsaved = false);
     void mnuMainFileKeysClick();
     void mnuEditAsciiClick();
     void mnuOptDependClick();
@@ -145,6 +153,12 @@ private:
 
     // Encrypt and decrypt, batches, file-name checks (TfrmMainCommands.cpp).
     enum class RunOutcome { Done, Failed, Cancelled };
+    // What a run of a batch hands back instead of showing it at once.
+    struct RunNotes
+    {
+        QString failure;
+        QStringList warnings;
+    };
     void SetCommandState(TCommandSide side, bool enabled);
     void SetFileCaptions(const QString& orig, const QString& crypt);
     void mnuMainFileEncryptClick();
@@ -152,9 +166,10 @@ private:
     void RunCommandLoop(bool encrypt);
     void RunBatch(bool encrypt, const QStringList& files);
     // A command keeps the mode and the files it started with: a pane typed into
-    // while it runs switches the window to text mode, not the run. A failure is
-    // shown in the warning box, or handed back in failure when one is given.
-    RunOutcome RunCommand(bool encrypt, bool onFiles, QString* failure = nullptr);
+    // while it runs switches the window to text mode, not the run. A failure and
+    // the warnings of a run that succeeded are shown in the warning box, or
+    // handed back in notes when they are given.
+    RunOutcome RunCommand(bool encrypt, bool onFiles, RunNotes* notes = nullptr);
     void ReportResult(bool encrypt, bool onFiles, bool singleFile);
     void btnCancelClick();
     void memOrigChange();
@@ -169,6 +184,13 @@ private:
     // Files named from outside (a drop, the command line): the usable ones are
     // chosen, the others listed with their reasons.
     void ChooseGivenFiles(bool encrypt, const QStringList& paths);
+    // A run keeps the files it was started on: while one is busy, no other
+    // files are chosen and the file names are not edited; the status line says
+    // why. True when refused.
+    bool RefuseChoiceWhileBusy();
+    // A file name as the checks and the runs take it: a name without a folder
+    // lies in the folder of the last chosen files (the start folder before any).
+    QString FullPath(const QString& name) const;
     void CheckInputFile(QLineEdit* edit, TCommandSide side);
     void CheckOutputFile(QLineEdit* edit);
     void ShowFileCheckStatus(TCommandSide side);
@@ -179,7 +201,7 @@ private:
     // chosen for decryption, anywhere else for encryption; texts go into the
     // pane under the pointer.
     bool DropsOnCryptSide(const QWidget* target) const;
-    bool AcceptsFileDrag(const QDropEvent* event) const;
+    bool AcceptsFileDrag(const QDropEvent* event);
     void DropFiles(const QDropEvent* event, bool encrypt);
     bool FilterDrop(QWidget* field, QEvent* event);
 
@@ -283,9 +305,14 @@ private:
     QStringList pendingFiles_;     // given from outside before the first activation
     QString outputFolder_;         // the folder the last output check found wanting
     QStringList setLoadMessages_;  // failures of the start-up set load, shown once the window is up
+    QString chosenFolder_;         // the folder of the last chosen files, or the start folder
     QElapsedTimer progressClock_;  // since the bar was last drawn
     static constexpr qint64 kProgressInterval = 40;  // ms between drawings during a run
     bool activated_ = false;   // OnActivate has run
     bool settled_ = false;     // the window's first activation has put the frame in place
     bool ending_ = false;      // Quit or Reset All told the program to end
+    bool batchRunning_ = false;    // a batch runs its files
+    bool quitAfterBatch_ = false;  // Quit during a batch, confirmed: ends the program once the batch has stopped
+    int endingSignal_ = 0;         // the signal that ended the program, 0 for none
+    bool settingsReset_ = false;   // Reset All deleted every setting: no position is written
 };

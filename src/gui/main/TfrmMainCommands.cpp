@@ -26,6 +26,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include <cstdio>
 #include <optional>
 
 using namespace MainTexts;
@@ -166,9 +167,11 @@ void TfrmMain::RunCommandLoop(bool encrypt)
     btnCancel->setEnabled(true);
     runningButton_ = button;
     button->setDown(true);
-    // The list may be rebuilt by a Browse command, and the mode changed by typing
-    // into a pane, while a run pumps events; the command goes on with the mode
-    // and the files it started with.
+    // The names a run works on stay as they are until it ends.
+    txtOrigFile->setReadOnly(true);
+    txtCryptFile->setReadOnly(true);
+    // The mode may be changed by typing into a pane while a run pumps events;
+    // the command goes on with the mode and the files it started with.
     const bool onFiles = fileMode;
     const QStringList files = chosenFiles;
     if (onFiles && files.size() > 1) {
@@ -185,13 +188,21 @@ void TfrmMain::RunCommandLoop(bool encrypt)
     button->setDown(false);
     runningButton_ = nullptr;
     btnCancel->setEnabled(false);
+    txtOrigFile->setReadOnly(false);
+    txtCryptFile->setReadOnly(false);
     statusPromptsOn = true;
+    if (quitAfterBatch_) {
+        quitAfterBatch_ = false;
+        // A signal may have ended the program meanwhile.
+        if (!ending_) EndProgram();
+    }
 }
 
 void TfrmMain::RunBatch(bool encrypt, const QStringList& files)
 {
     QAction* item = encrypt ? mnuMainFileEncrypt : mnuMainFileDecrypt;
     BatchReport report(encrypt);
+    batchRunning_ = true;
     for (fileCursor = 0; fileCursor < files.size(); ++fileCursor) {
         const QString& path = files[fileCursor];
         if (cancelRequest_.Requested()) {
@@ -202,33 +213,44 @@ void TfrmMain::RunBatch(bool encrypt, const QStringList& files)
         SetEditText(txtOrigFile, path);
         SetEditText(txtCryptFile, path);
         item->setEnabled(false);
-        QString failure;
-        switch (RunCommand(encrypt, true, &failure)) {
-        case RunOutcome::Done: report.Add(path, BatchReport::Result::Done); break;
-        case RunOutcome::Failed: report.Add(path, BatchReport::Result::Failed, failure); break;
+        RunNotes notes;
+        switch (RunCommand(encrypt, true, &notes)) {
+        case RunOutcome::Done: report.Add(path, BatchReport::Result::Done, QString(), notes.warnings); break;
+        case RunOutcome::Failed: report.Add(path, BatchReport::Result::Failed, notes.failure); break;
         case RunOutcome::Cancelled: report.Add(path, BatchReport::Result::NotDone); break;
         }
     }
     fileCursor = -1;
+    batchRunning_ = false;
     if (cancelRequest_.Requested()) report.SetCancelled();
 
-    // The files that were done leave the choice, so that another command never
-    // transforms them twice; the rest stay chosen for another try. A choice
-    // made while the batch ran is the user's newer one and stays as it is.
-    const bool choiceKept = chosenFiles == files;
-    if (choiceKept) {
-        chosenFiles = report.Remaining();
-        if (!chosenFiles.isEmpty() && fileMode) SetUpChoice(encrypt);
-    }
-    if (report.AllDone() && choiceKept) {
-        ReportResult(encrypt, true, false);
+    // Quit during the batch: the user learns which files are done before the
+    // program ends; after a signal, which can ask nobody, standard error does.
+    if (quitAfterBatch_ || ending_) {
+        report.SetProgramEnding();
+        const QString text = report.Summary() + "\n\n" + report.Listing();
+        if (endingSignal_)
+            std::fprintf(stderr, "cindral: %s\n", text.toLocal8Bit().constData());
+        else if (report.AnyFailed())
+            Prompts().Warning(this, text);
+        else
+            Prompts().Information(this, text);
         return;
     }
-    ShowStatus(report.Summary());
+
+    // The files that were done leave the choice, so that another command never
+    // transforms them twice; the rest stay chosen for another try. No other
+    // choice can have been made meanwhile: a run refuses them.
+    chosenFiles = report.Remaining();
+    if (!chosenFiles.isEmpty() && fileMode) SetUpChoice(encrypt);
     const QString listing = report.Listing();
-    // After Quit the program is ending; no box holds it up.
-    if (listing.isEmpty() || ending_) return;
-    if (report.AnyFailed())
+    if (report.AllDone()) {
+        ReportResult(encrypt, true, false);
+    } else {
+        ShowStatus(report.Summary());
+    }
+    if (listing.isEmpty()) return;
+    if (report.AnyFailed() || report.AllDone())
         Prompts().Warning(this, listing);
     else
         Prompts().Information(this, listing);
@@ -239,13 +261,14 @@ void TfrmMain::btnCancelClick()
     if (busy) cancelRequest_.Request();
 }
 
-TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, QString* failure)
+TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, RunNotes* notes)
 {
     RunOutcome outcome = RunOutcome::Failed;
-    // A batch collects its failures for the summary; a single run shows each at once.
+    // A batch collects its failures and warnings for its end; a single run
+    // shows each at once.
     const auto fail = [&](const QString& message) {
-        if (failure)
-            *failure = message;
+        if (notes)
+            notes->failure = message;
         else
             ShowWarning(message);
     };
@@ -273,12 +296,14 @@ TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, QString* f
             parameters.display = true;
             std::optional<std::string> input;
             if (onFiles) {
-                input = PathBytes((encrypt ? txtOrigFile : txtCryptFile)->text());
-                parameters.output = PathBytes((encrypt ? txtCryptFile : txtOrigFile)->text());
+                input = PathBytes(FullPath((encrypt ? txtOrigFile : txtCryptFile)->text()));
+                parameters.output = PathBytes(FullPath((encrypt ? txtCryptFile : txtOrigFile)->text()));
             } else {
                 QString offending;
                 input = PaneToProgramText((encrypt ? memOrig : memCrypt)->toPlainText(), &offending);
-                if (!input) throw TextRefused{NoTextByte + offending + "\n" + NoTextByteAdvice};
+                if (!input)
+                    throw TextRefused{encrypt ? NoTextByteEncrypt + offending + "\n" + NoTextByteEncryptAdvice
+                                              : NoTextByteDecrypt + offending + "\n" + NoTextByteDecryptAdvice};
             }
             parameters.input = *input;
             ReadStoredCipherOptions(settings, onFiles, parameters);
@@ -296,7 +321,12 @@ TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, QString* f
             outcome = RunOutcome::Done;
             // What the user should know although the run succeeded (an owner
             // that could not be kept, other names showing the old contents).
-            for (const std::string& warning : engine.Warnings()) ShowWarning(MessageText(warning));
+            for (const std::string& warning : engine.Warnings()) {
+                if (notes)
+                    notes->warnings << MessageText(warning);
+                else
+                    ShowWarning(MessageText(warning));
+            }
         } catch (const Viginere_Cancelled&) {
             // Input and output are as they were; the caller says so.
             outcome = RunOutcome::Cancelled;
@@ -379,6 +409,7 @@ void TfrmMain::btnEncryptBrowseClick()
 
 void TfrmMain::BrowseForFiles(bool encrypt)
 {
+    if (RefuseChoiceWhileBusy()) return;
     QLineEdit* inputEdit = encrypt ? txtOrigFile : txtCryptFile;
     const TCommandSide side = encrypt ? csEncrypt : csDecrypt;
 
@@ -387,8 +418,8 @@ void TfrmMain::BrowseForFiles(bool encrypt)
     txtCryptFile->setEnabled(true);
 
     // A usable input name opens the dialog in its folder with the file chosen.
-    const std::string inputPath = PathBytes(inputEdit->text());
-    const QString start = ProbeFileName(inputPath).empty() ? path : inputEdit->text();
+    const QString input = FullPath(inputEdit->text());
+    const QString start = ProbeFileName(PathBytes(input)).empty() ? path : input;
     const QStringList entries =
         Prompts().OpenFileNames(this, encrypt ? ChooseEncryptTitle : ChooseDecryptTitle, start);
 
@@ -413,6 +444,7 @@ void TfrmMain::TakeChosenFiles(bool encrypt, const QStringList& files, const QSt
 {
     chosenFiles = files;
     direction = encrypt ? 1 : 2;
+    chosenFolder_ = folder;
     // The folder of the chosen files, where the next dialog opens.
     settings.WriteString(TSettingsStore::Position, SettingsLayout::Path, PathBytes(folder));
     origFilePromptShown = false;
@@ -456,8 +488,22 @@ void TfrmMain::SetUpChoice(bool encrypt)
     }
 }
 
+bool TfrmMain::RefuseChoiceWhileBusy()
+{
+    if (!busy) return false;
+    ShowStatus(ChoiceRefusedWhileBusy);
+    return true;
+}
+
+QString TfrmMain::FullPath(const QString& name) const
+{
+    if (name.isEmpty()) return name;
+    return QDir(chosenFolder_).absoluteFilePath(name);
+}
+
 void TfrmMain::ChooseGivenFiles(bool encrypt, const QStringList& paths)
 {
+    if (RefuseChoiceWhileBusy()) return;
     const GivenFiles given = GivenFiles::Sort(paths);
     if (!given.leftOut.isEmpty()) ShowWarning(QString(FilesLeftOut) + "\n" + given.leftOut.join('\n'));
     // Nothing usable changes nothing: the earlier choice stays.
@@ -470,7 +516,7 @@ void TfrmMain::ChooseGivenFiles(bool encrypt, const QStringList& paths)
 
 void TfrmMain::CheckInputFile(QLineEdit* edit, TCommandSide side)
 {
-    const std::string path = PathBytes(edit->text());
+    const std::string path = PathBytes(FullPath(edit->text()));
     const int bits = AccessFlags(path);
     if ((bits & afExists) && !ProbeFileName(path).empty() && (bits & afReadable)) {
         SetPaneText(memOrig, QString());
@@ -485,7 +531,7 @@ void TfrmMain::CheckInputFile(QLineEdit* edit, TCommandSide side)
 
 void TfrmMain::CheckOutputFile(QLineEdit* edit)
 {
-    const std::string path = PathBytes(edit->text());
+    const std::string path = PathBytes(FullPath(edit->text()));
     const int bits = AccessFlags(path);
     if (!(bits & afExists)) {
         outputState = 0;
@@ -527,7 +573,7 @@ void TfrmMain::ShowFileCheckStatus(TCommandSide side)
     if (outputState == 1) {
         status += OutputExists;
         const QLineEdit* output = direction == 1 ? txtCryptFile : txtOrigFile;
-        if (const int others = OtherNamesOf(PathBytes(output->text()))) status += OutputHasOtherNames(others);
+        if (const int others = OtherNamesOf(PathBytes(FullPath(output->text())))) status += OutputHasOtherNames(others);
     }
     ShowStatus(status);
 }

@@ -34,10 +34,11 @@ bool TfrmMain::DropsOnCryptSide(const QWidget* target) const
     return target && (target == grbCrypt || grbCrypt->isAncestorOf(target));
 }
 
-bool TfrmMain::AcceptsFileDrag(const QDropEvent* event) const
+bool TfrmMain::AcceptsFileDrag(const QDropEvent* event)
 {
-    // A run in progress keeps its choice; files dropped meanwhile are refused.
-    return !busy && !LocalPaths(event->mimeData()).isEmpty();
+    // A run in progress keeps its choice; files dragged meanwhile are refused,
+    // and the status line says why.
+    return !LocalPaths(event->mimeData()).isEmpty() && !RefuseChoiceWhileBusy();
 }
 
 void TfrmMain::DropFiles(const QDropEvent* event, bool encrypt)

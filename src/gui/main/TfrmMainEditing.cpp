@@ -4,6 +4,7 @@
 
 #include "keys/KeyStore.h"
 #include "main/MainTexts.h"
+#include "main/PlainTextPane.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,6 +24,14 @@ bool HasSelection(QWidget* field)
     if (auto* pane = qobject_cast<QPlainTextEdit*>(field)) return pane->textCursor().hasSelection();
     if (auto* edit = qobject_cast<QLineEdit*>(field)) return edit->hasSelectedText();
     return false;
+}
+
+// A key that would change the text of a line that takes typing.
+bool WouldEdit(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    return (!text.isEmpty() && text.front().isPrint()) || key->key() == Qt::Key_Backspace ||
+           key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut);
 }
 
 void SelectAll(QWidget* field)
@@ -58,7 +67,12 @@ void TfrmMain::mnuEditCutClick()
 {
     QWidget* field = FocusedField();
     if (!field) return;
-    if (auto* pane = qobject_cast<QPlainTextEdit*>(field)) pane->cut();
+    // A text cut from the plain pane stays on the clipboard at quit; a cut
+    // ciphertext or file name is no secret.
+    if (auto* plain = qobject_cast<PlainTextPane*>(field))
+        plain->CutToKeep();
+    else if (auto* pane = qobject_cast<QPlainTextEdit*>(field))
+        pane->cut();
     if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->cut();
     SetCutCopyEnabled(false);
     SetPasteEnabled(true);
@@ -135,6 +149,10 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* e)
         });
         break;
     }
+    case QEvent::KeyPress:
+        if ((field == txtOrigFile || field == txtCryptFile) && busy && WouldEdit(static_cast<QKeyEvent*>(e)))
+            ShowStatus(NamesFixedWhileBusy);
+        break;
     case QEvent::KeyRelease:
         Guarded([&] { UpdateCutCopyFrom(field); });
         break;

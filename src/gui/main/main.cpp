@@ -1,13 +1,14 @@
 // Entry of the window program: reads the command line (--help and --version
 // answer without a display), checks that a display can be reached, creates the
 // application and the program's windows, chooses the files given, and runs the
-// event loop.
+// event loop until Quit, Reset All or a signal that ends the program.
 #include "secrets/ProcessHardening.h"
 #include "settings/TSettingsStore.h"
 #include "main/DisplayCheck.h"
 #include "main/MainTexts.h"
 #include "main/ProgramCommandLine.h"
 #include "main/ProgramWindows.h"
+#include "main/QuitSignals.h"
 #include "main/StartupProbe.h"
 #include "main/TfrmMain.h"
 
@@ -50,11 +51,17 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(MainTexts::ProgramName);
     QApplication::setApplicationVersion(MainTexts::VersionText);
     try {
+        // Watched from before the windows exist; until the event loop runs, a
+        // signal waits in the pipe.
+        QuitSignals quitSignals;
         ProgramWindows windows;
+        QObject::connect(&quitSignals, &QuitSignals::Arrived, &windows.Main(), &TfrmMain::QuitBySignal);
         probe.Watch(windows.Main());
         windows.Main().OpenFiles(commandLine.files);
         windows.Main().show();
-        return app.exec();
+        const int status = app.exec();
+        // Ended by a signal: the status tells it, as for cindral-cli.
+        return quitSignals.First() ? quitSignals.ExitStatus() : status;
     } catch (const SettingsStoreError& error) {
         QMessageBox::critical(nullptr, MainTexts::ProgramName, QString::fromLocal8Bit(error.what()));
     } catch (const std::exception& error) {

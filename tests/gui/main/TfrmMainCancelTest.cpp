@@ -1,52 +1,11 @@
 // Cancelling runs from the main window: the Cancel button beside the progress
 // bar, Escape, and Quit during a run.
+#include "DuringRun.h"
 #include "MainWindowFilesFixture.h"
 
 #include <QKeyEvent>
 
-#include <functional>
-#include <memory>
-
 namespace {
-
-// Cancels the run in progress by the given means once the run has let the
-// window's events be processed a given number of times (once per block). It
-// counts only while a run is busy; when it finds none, it stops, and the test
-// sees that the cancel never came.
-class CancelDuringRun
-{
-public:
-    CancelDuringRun(TfrmMain& window, int rounds, std::function<void()> means)
-        : state_(std::make_shared<State>(State{window, rounds, std::move(means)}))
-    {
-        Post(state_);
-    }
-    bool Fired() const { return state_->fired; }
-
-private:
-    struct State
-    {
-        TfrmMain& window;
-        int rounds;
-        std::function<void()> means;
-        bool fired = false;
-    };
-    static void Post(const std::shared_ptr<State>& state)
-    {
-        QMetaObject::invokeMethod(qApp, [state] { Step(state); }, Qt::QueuedConnection);
-    }
-    static void Step(const std::shared_ptr<State>& state)
-    {
-        if (!state->window.Busy()) return;
-        if (--state->rounds > 0) {
-            Post(state);
-            return;
-        }
-        state->fired = true;
-        state->means();
-    }
-    std::shared_ptr<State> state_;
-};
 
 constexpr int kBlock = 32768;
 constexpr int kBlocks = 32;   // of a file of kBlocks * kBlock bytes
@@ -93,7 +52,7 @@ TEST_F(MainWindowCancel, ACancelledFileRunLeavesInputAndOutputAsTheyWereAtEveryL
         ASSERT_TRUE(Button("btnEncrypt")->isEnabled()) << label;
         EXPECT_FALSE(Find<QPushButton>("btnCancel")->isEnabled());
 
-        CancelDuringRun cancel(Main(), c.round, [&] { c.byEscape ? PressEscape() : ClickCancel(); });
+        DuringRun cancel(Main(), c.round, [&] { c.byEscape ? PressEscape() : ClickCancel(); });
         QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
         ASSERT_TRUE(cancel.Fired()) << label;
 
@@ -130,7 +89,7 @@ TEST_F(MainWindowCancel, ACancelledBatchKeepsTheDoneFilesDoneAndTheRestChosen)
     Browse("btnOrigBrowse", paths);
 
     // Cancelled in the middle of the second file.
-    CancelDuringRun cancel(Main(), kBlocks + kBlocks / 2, [this] { ClickCancel(); });
+    DuringRun cancel(Main(), kBlocks + kBlocks / 2, [this] { ClickCancel(); });
     QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
     ASSERT_TRUE(cancel.Fired());
     EXPECT_NE(Contents(paths[0]), originals[0]);
@@ -160,7 +119,7 @@ TEST_F(MainWindowCancel, ACancelledTextRunLeavesThePanesAndQuitStopsARun)
     const QString plainText = QString("a line of plain text to encrypt\n").repeated(6000);
     Enter(Pane("memOrig"));
     Pane("memOrig")->setPlainText(plainText);
-    CancelDuringRun byEscape(Main(), 2, [this] { PressEscape(); });
+    DuringRun byEscape(Main(), 2, [this] { PressEscape(); });
     QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
     ASSERT_TRUE(byEscape.Fired());
     EXPECT_EQ(Status(), "The encryption was cancelled.");
@@ -173,7 +132,7 @@ TEST_F(MainWindowCancel, ACancelledTextRunLeavesThePanesAndQuitStopsARun)
     const QByteArray data = Sample(7, kBlocks * kBlock);
     Write(path, data);
     Browse("btnOrigBrowse", {path});
-    CancelDuringRun byQuit(Main(), 3, [this] { Item("mnuMainFileQuit")->trigger(); });
+    DuringRun byQuit(Main(), 3, [this] { Item("mnuMainFileQuit")->trigger(); });
     QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
     ASSERT_TRUE(byQuit.Fired());
     EXPECT_EQ(prompts.quitCount, 1);

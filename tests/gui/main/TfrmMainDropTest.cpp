@@ -170,9 +170,14 @@ TEST_F(MainWindowDrops, FilesAreRefusedWhileARunIsInProgress)
     Enter(Pane("memOrig"));
     Pane("memOrig")->setPlainText(QString("a line of plain text to encrypt\n").repeated(3000));
     bool refused = false;
-    QTimer::singleShot(0, [&] { refused = Main().Busy() && !DropOn(Pane("memCrypt"), *FilesData(files)); });
+    QString status;
+    QTimer::singleShot(0, [&] {
+        refused = Main().Busy() && !DropOn(Pane("memCrypt"), *FilesData(files));
+        status = Status();
+    });
     QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
     EXPECT_TRUE(refused);
+    EXPECT_EQ(status, "No other files can be chosen while a run is in progress; wait for its end, or cancel it.");
     EXPECT_TRUE(Main().ChosenFiles().isEmpty());
 }
 

@@ -1,10 +1,12 @@
 // Single files, the checks of their names, and batches in the main window.
+#include "DuringRun.h"
 #include "MainWindowFilesFixture.h"
 
 #include "main/FileAccess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -251,7 +253,7 @@ TEST_F(MainWindowFiles, ABatchLeftWithOneFailedFileOffersItAsASingleFile)
     EXPECT_EQ(Edit("txtCryptFile")->text(), FilePath("h1.out"));
 }
 
-TEST_F(MainWindowFiles, ABatchFileWithOtherNamesIsEncryptedWithAWarningThatTheyKeepTheOldContents)
+TEST_F(MainWindowFiles, ABatchFileWithOtherNamesIsEncryptedAndTheBatchEndsWithAWarningThatTheyKeepTheOldContents)
 {
     const QStringList paths = {FilePath("a.bin"), FilePath("b.bin")};
     for (const QString& path : paths) Write(path, Sample(3));
@@ -261,8 +263,10 @@ TEST_F(MainWindowFiles, ABatchFileWithOtherNamesIsEncryptedWithAWarningThatTheyK
     Browse("btnOrigBrowse", paths);
     QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
     EXPECT_EQ(Status(), "The files are encrypted (locked).");
+    // One box at the end, not one per file.
     EXPECT_EQ(prompts.Texts("warning"),
-              QStringList{paths[1] + " has 1 other name (hard link), which still shows the old contents."});
+              QStringList{"Done, with these warnings:\n" + paths[1] +
+                          " has 1 other name (hard link), which still shows the old contents."});
     EXPECT_NE(Contents(paths[1]), Sample(3));
     EXPECT_EQ(Contents(otherName), Sample(3));
 }
@@ -323,6 +327,105 @@ TEST_F(MainWindowFiles, CancelledOrEmptyChoicesSayWhy)
     EXPECT_EQ(Status(), "No files found!");
     EXPECT_FALSE(Main().FileMode());
     EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+}
+
+TEST_F(MainWindowFiles, WhileARunIsBusyNoOtherFilesAreChosenAndAfterABatchNoClickRunsItsFilesAgain)
+{
+    constexpr int kFileSize = 4 * 32768;
+    QStringList paths;
+    for (int i = 0; i < 3; ++i) {
+        paths << FilePath(QString("busy%1.bin").arg(i));
+        Write(paths.back(), Sample(i, kFileSize));
+    }
+    const QString other = FilePath("other.bin");
+    Write(other, Sample(9, kFileSize));
+    Start();
+    Browse("btnOrigBrowse", paths);
+    const QString refused = "No other files can be chosen while a run is in progress; wait for its end, or cancel it.";
+
+    // Browse, a file given from outside: refused while the batch runs, with
+    // the reason; the file dialog never opens.
+    prompts.openAnswers.push_back({other});
+    QStringList statuses;
+    DuringRun tries(Main(), 6, [&] {
+        QTest::mouseClick(Find<QPushButton>("btnEncryptBrowse"), Qt::LeftButton);
+        statuses << Status();
+        Main().OpenFiles({other});
+        statuses << Status();
+    });
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    ASSERT_TRUE(tries.Fired());
+    EXPECT_EQ(statuses, QStringList({refused, refused}));
+    EXPECT_EQ(prompts.Texts("open").size(), 1);
+    EXPECT_EQ(Status(), "The files are encrypted (locked).");
+    EXPECT_TRUE(Main().ChosenFiles().isEmpty());
+    prompts.openAnswers.clear();
+
+    // Every command after the batch finds nothing to run: no file is
+    // transformed a second time, the last one included.
+    QList<QByteArray> afterBatch;
+    for (const QString& path : paths) afterBatch << Contents(path);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(afterBatch[i], Sample(i, kFileSize)) << i;
+    EXPECT_FALSE(Button("btnEncrypt")->isEnabled());
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    Item("mnuMainFileEncrypt")->trigger();
+    QTest::keyClick(&Main(), Qt::Key_E, Qt::ControlModifier);
+    Item("mnuMainFileDecrypt")->trigger();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Contents(paths[i]), afterBatch[i]) << i;
+    EXPECT_EQ(Contents(other), Sample(9, kFileSize));
+
+    // A single file's names stay as they are while it runs.
+    Browse("btnOrigBrowse", {other});
+    const QString output = FilePath("other.enc");
+    Retype(Edit("txtCryptFile"), output);
+    QString typedStatus;
+    DuringRun typing(Main(), 2, [&] {
+        Enter(Edit("txtCryptFile"));
+        QTest::keyClicks(Edit("txtCryptFile"), "x");
+        typedStatus = Status();
+    });
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    ASSERT_TRUE(typing.Fired());
+    EXPECT_EQ(typedStatus,
+              "The file names cannot be changed while a run is in progress; wait for its end, or cancel it.");
+    EXPECT_EQ(Edit("txtCryptFile")->text(), output);
+    EXPECT_EQ(Status(), "The file is encrypted (locked).");
+    EXPECT_EQ(Contents(output).size(), kFileSize);
+    // After the run the names take typing again.
+    Retype(Edit("txtCryptFile"), FilePath("again.enc"));
+    EXPECT_EQ(Edit("txtCryptFile")->text(), FilePath("again.enc"));
+}
+
+TEST_F(MainWindowFiles, ANameWithoutAFolderLiesInTheFolderOfTheChosenFile)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("letters"));
+    const QString letters = FilePath("letters");
+    ASSERT_NE(QDir::currentPath(), letters);
+    const QString plain = letters + "/letter.txt";
+    Write(plain, Sample(5));
+    Start();
+
+    Browse("btnOrigBrowse", {plain});
+    Retype(Edit("txtCryptFile"), "letter.enc");
+    EXPECT_EQ(Status(), "Ready to encrypt (lock) the file.");
+    Retype(Edit("txtCryptFile"), "drafts/letter.enc");
+    // The message names the folder in full, not as typed.
+    EXPECT_EQ(Status(), "The output folder " + letters + "/drafts does not exist!");
+    Retype(Edit("txtCryptFile"), "letter.enc");
+    QTest::mouseClick(Button("btnEncrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "The file is encrypted (locked).");
+    EXPECT_TRUE(QFileInfo::exists(letters + "/letter.enc"));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath("letter.enc")));
+
+    // The same for the decryption's names, input and output.
+    Browse("btnEncryptBrowse", {letters + "/letter.enc"});
+    Retype(Edit("txtCryptFile"), "letter.enc");
+    Retype(Edit("txtOrigFile"), "letter.back");
+    EXPECT_EQ(Status(), "Ready to decrypt (unlock) the file.");
+    QTest::mouseClick(Button("btnDecrypt"), Qt::LeftButton);
+    EXPECT_EQ(Status(), "The file is decrypted (unlocked).");
+    EXPECT_EQ(Contents(letters + "/letter.back"), Sample(5));
+    EXPECT_TRUE(prompts.Texts("warning").isEmpty());
 }
 
 TEST(FileAccess, PatternsKnowOnlyStarAndQuestionMark)

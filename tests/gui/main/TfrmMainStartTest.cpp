@@ -165,12 +165,14 @@ TEST_F(MainWindowFixture, ProtectedPairsAskForThePasswordOnceBeforeTheKeyList)
         int shownCount = 0;
         QLineEdit::EchoMode echo = QLineEdit::Normal;
         int itemsWhenAsked = -1;
+        int longest = 0;
         auto answer = [&](QDialog* dialog) {
             ++shownCount;
             itemsWhenAsked = Main().findChild<QComboBox*>("cbxKey")->count();
             auto* edit = dialog->findChild<QLineEdit*>("edtPassword");
             ASSERT_NE(edit, nullptr);
             echo = edit->echoMode();
+            longest = edit->maxLength();
             QTest::keyClicks(edit, typed);
             QTest::mouseClick(dialog->findChild<QPushButton*>("btnPassword"), Qt::LeftButton);
         };
@@ -179,6 +181,8 @@ TEST_F(MainWindowFixture, ProtectedPairsAskForThePasswordOnceBeforeTheKeyList)
         EXPECT_EQ(shownCount, 1);
         EXPECT_EQ(itemsWhenAsked, 0);
         EXPECT_EQ(echo, QLineEdit::Password);
+        // A password longer than the longest key could not be used.
+        EXPECT_EQ(longest, 16383);
         auto* keys = Find<QComboBox>("cbxKey");
         ASSERT_EQ(keys->count(), 3);
         if (typed == "Tops3cret") {
@@ -219,20 +223,20 @@ TEST_F(MainWindowFixture, QuitByMenuButtonOrCloseBoxSavesThePosition)
         [this](TfrmMain&) { QTest::mouseClick(Button("btnExit"), Qt::LeftButton); },
         [](TfrmMain& window) { window.close(); },
     };
-    int left = 120;
+    int left = 20;
     for (const auto& quit : quits) {
         Start();
-        Main().move(left, 77);
+        Main().move(left, 37);
         const int quitsBefore = prompts.quitCount;
         quit(Main());
         EXPECT_EQ(prompts.quitCount, quitsBefore + 1);
         EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainLeft", -1), left);
-        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), 77);
+        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), 37);
         windows.reset();
         Start();
-        EXPECT_EQ(Main().pos(), QPoint(left, 77));
+        EXPECT_EQ(Main().pos(), QPoint(left, 37));
         windows.reset();
-        left += 40;
+        left += 30;
     }
 }
 
@@ -243,40 +247,62 @@ TEST_F(MainWindowFixture, TheFrameComesBackWhereItWasClosedStartAfterStart)
     // does: the client area lies inside the frame's position.
     const QPoint inside = Main().geometry().topLeft() - Main().pos();
     ASSERT_NE(inside, QPoint(0, 0));
-    EXPECT_EQ(Main().pos(), QPoint(100, 50));
-    Main().move(300, 200);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(Main().pos(), screen.topLeft() + QPoint(100, 50));
+    // A place where the whole frame is on the screen, not at its edge.
+    const QPoint place = screen.topLeft() + QPoint(screen.width() - Main().frameGeometry().width(),
+                                                   screen.height() - Main().frameGeometry().height()) / 2;
+    Main().move(place);
     for (int start = 1; start <= 10; ++start) {
         Item("mnuMainFileQuit")->trigger();
-        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainLeft", -1), 300);
-        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), 200);
+        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainLeft", -1), place.x());
+        EXPECT_EQ(Store().ReadInteger(TSettingsStore::Position, "mainTop", -1), place.y());
         windows.reset();
         Start();
-        EXPECT_EQ(Main().pos(), QPoint(300, 200)) << "start " << start;
-        EXPECT_EQ(Main().geometry().topLeft(), QPoint(300, 200) + inside) << "start " << start;
+        EXPECT_EQ(Main().pos(), place) << "start " << start;
+        EXPECT_EQ(Main().geometry().topLeft(), place + inside) << "start " << start;
     }
 }
 
-TEST_F(MainWindowFixture, APositionOnNoScreenOpensTheWindowOnThePrimaryScreen)
+TEST_F(MainWindowFixture, AFrameNotWhollyOnTheScreenComesBackMovedTheLeastDistanceOntoIt)
 {
+    // The frame's size, from a first start.
+    Start();
+    const QSize frame = Main().frameGeometry().size();
+    const QPoint inside = Main().geometry().topLeft() - Main().pos();
+    Item("mnuMainFileQuit")->trigger();
+    windows.reset();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QPoint onPrimary = screen.topLeft() + QPoint(100, 50);
+    const QPoint farCorner = screen.topLeft() + QPoint(screen.width() - frame.width(), screen.height() - frame.height());
     struct Case
     {
         QPoint stored;
         QPoint shown;
     };
     const Case cases[] = {
-        {{5000, 5000}, onPrimary},
-        {{-3000, 100}, onPrimary},
-        {{100, -400}, onPrimary},
-        {screen.bottomRight() - QPoint(10, 10), screen.bottomRight() - QPoint(10, 10)},
+        {screen.bottomRight() - QPoint(60, 10), farCorner},
+        {{5000, 5000}, farCorner},
+        {{-3000, screen.top() + 20}, {screen.left(), screen.top() + 20}},
+        {{screen.left() + 10, -400}, {screen.left() + 10, screen.top()}},
+        {farCorner, farCorner},
     };
     for (const Case& c : cases) {
         Store().WriteInteger(TSettingsStore::Position, "mainLeft", c.stored.x());
         Store().WriteInteger(TSettingsStore::Position, "mainTop", c.stored.y());
-        Start();
-        EXPECT_EQ(Main().pos(), c.shown) << c.stored.x() << "," << c.stored.y();
-        windows.reset();
+        // With the frame's widths stored at the last quit and without them.
+        for (const bool widths : {true, false}) {
+            if (widths) {
+                Store().WriteInteger(TSettingsStore::Position, "frameLeft", inside.x());
+                Store().WriteInteger(TSettingsStore::Position, "frameTop", inside.y());
+            } else {
+                Store().DeleteValue(TSettingsStore::Position, "frameLeft");
+                Store().DeleteValue(TSettingsStore::Position, "frameTop");
+            }
+            Start();
+            EXPECT_EQ(Main().pos(), c.shown) << c.stored.x() << "," << c.stored.y() << " widths " << widths;
+            EXPECT_TRUE(screen.contains(Main().frameGeometry())) << c.stored.x() << "," << c.stored.y();
+            windows.reset();
+        }
     }
 }
 

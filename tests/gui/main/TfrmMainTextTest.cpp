@@ -154,6 +154,17 @@ TEST_F(MainWindowFixture, FailedTextRunsWarnAndPutTheWindowBack)
         for (const char* name : {"mnuMainFileKeys", "mnuMainFileReset", "mnuEditCut", "mnuEditPaste"})
             EXPECT_TRUE(Item(name)->isEnabled()) << name;
     }
+
+    // The same refusal when decrypting says so.
+    prompts.shown.clear();
+    Enter(Pane("memCrypt"));
+    Pane("memCrypt")->setPlainText("Zq8x \u2603 Kw3v");
+    QTest::mouseClick(Button("btnDecrypt"), Qt::LeftButton);
+    EXPECT_EQ(prompts.Texts("warning"),
+              QStringList{"The text contains a character that cannot be decrypted as text: \u2603\n"
+                          "An encrypted text holds no such character; paste it again as you received it."});
+    EXPECT_EQ(Status(), "The decryption failed!");
+    EXPECT_EQ(Pane("memCrypt")->toPlainText(), "Zq8x \u2603 Kw3v");
 }
 
 TEST_F(MainWindowFixture, ARunRefusesASecondRunAndDisablesKeysResetAndEditing)
