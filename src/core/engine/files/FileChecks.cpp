@@ -29,13 +29,6 @@ bool FileFacts::Unchanged(const FileFacts& now) const
            modified.tv_nsec == now.modified.tv_nsec;
 }
 
-std::optional<FileFacts> FactsOf(const std::string& path)
-{
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return FactsFrom(info);
-}
-
 std::optional<FileFacts> FactsOf(int descriptor)
 {
     struct stat info;

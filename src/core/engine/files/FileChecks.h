@@ -28,8 +28,7 @@ struct FileFacts
 };
 
 FileFacts FactsFrom(const struct stat& info);
-// The facts of the file a path names (following symbolic links), or none.
-std::optional<FileFacts> FactsOf(const std::string& path);
+// The facts of the open file, or none.
 std::optional<FileFacts> FactsOf(int descriptor);
 
 // Raises Viginere_Errors when the input does not exist, is a folder or cannot
