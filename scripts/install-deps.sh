@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openssl dpkg-dev file binutils desktop-file-utils
   lintian appstream
+  acl
 )
 
 if [ "${1:-}" = bench ]; then

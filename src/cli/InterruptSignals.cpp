@@ -24,12 +24,19 @@ InterruptSignals::InterruptSignals()
     sigemptyset(&stop.sa_mask);
     // No SA_RESTART: a wait for another run's lock wakes up at once.
     stop.sa_flags = 0;
-    for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &stop, &previous_[i]);
+    for (int i = 0; i < 3; ++i) {
+        sigaction(kSignals[i], nullptr, &previous_[i]);
+        // A signal that was ignored when the program started stays ignored:
+        // nohup, or a shell's background job, asked for the work to go on.
+        if (previous_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &stop, nullptr);
+    }
 }
 
 InterruptSignals::~InterruptSignals()
 {
-    for (int i = 0; i < 3; ++i) sigaction(kSignals[i], &previous_[i], nullptr);
+    for (int i = 0; i < 3; ++i) {
+        if (previous_[i].sa_handler != SIG_IGN) sigaction(kSignals[i], &previous_[i], nullptr);
+    }
 }
 
 const CancelRequest& InterruptSignals::Request() const { return gRequest; }

@@ -3,6 +3,8 @@
 // InterruptSignals lives, these signals do not end the program at once but
 // ask the run to stop after its current block, so that it can remove what it
 // made and leave the files as they were. The handler only sets the request.
+// A signal that the program was started with ignored (nohup, a background job
+// of a shell) is left ignored.
 #include "engine/CancelRequest.h"
 
 #include <csignal>

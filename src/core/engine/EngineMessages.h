@@ -52,6 +52,20 @@ inline std::string OutputNotWritable(const std::string& path)
     return "You have not permission to write over the output file " + path + "!";
 }
 
+// An output that exists, or may, but cannot be looked at or opened; reason:
+// the system's, or the one below.
+inline std::string OutputNotOpened(const std::string& path, const std::string& reason)
+{
+    return "The output file " + path + " could not be opened! " + reason + ".";
+}
+
+inline const char* const kKeptMoving = "Another program kept moving or replacing it";
+
+inline std::string OutputLinksToNothing(const std::string& path)
+{
+    return "The output file " + path + " is a symbolic link to a file that does not exist!";
+}
+
 // reason: the system's, or one of the reasons below.
 inline std::string CannotReadInput(const std::string& path, const std::string& reason)
 {
@@ -118,6 +132,13 @@ inline std::string OutputChanged(const std::string& path)
            " was changed by another program during the run! It was left as that program left it.";
 }
 
+// A file came under the name of a new output during the run.
+inline std::string OutputAppeared(const std::string& path)
+{
+    return "The output file " + path +
+           " was created by another program (or another Cindral run) during the run! It was left as it is.";
+}
+
 inline std::string KeyTooLong(std::size_t length)
 {
     return "The key is " + std::to_string(length) + " bytes long; Cindral takes keys of at most " +
@@ -125,11 +146,45 @@ inline std::string KeyTooLong(std::size_t length)
 }
 
 // Warnings of a run that succeeded.
-inline std::string OwnerNotKept(const std::string& path, const std::string& owner, const std::string& group,
-                                const std::string& reason)
+
+// Permission bits as chmod takes them ("0600").
+inline std::string PermissionText(unsigned permissions)
 {
-    return "The new " + path + " could not be given its former owner and group (user " + owner + ", group " +
-           group + "): " + reason + ". It now belongs to the user who ran Cindral.";
+    std::string text;
+    for (int shift = 9; shift >= 0; shift -= 3) text += static_cast<char>('0' + ((permissions >> shift) & 7));
+    return text;
+}
+
+// ownerKept, groupKept: which of the two the new file has; permissions: the
+// bits it was given instead of the former ones.
+inline std::string OwnerNotKept(const std::string& path, bool ownerKept, bool groupKept, const std::string& owner,
+                                const std::string& group, const std::string& reason, unsigned permissions)
+{
+    const std::string lost = !ownerKept && !groupKept ? "owner and group (user " + owner + ", group " + group + ")"
+                             : !ownerKept              ? "owner (user " + owner + ")"
+                                                       : "group (group " + group + ")";
+    const std::string now = !ownerKept ? "It now belongs to the user who ran Cindral, and only that user has access to it"
+                                       : "It now belongs to a group of the user who ran Cindral, which has no access to it";
+    return "The new " + path + " could not be given its former " + lost + ": " + reason + ". " + now +
+           " (permissions " + PermissionText(permissions) + ").";
+}
+
+inline std::string AccessListNotKept(const std::string& path, const std::string& reason, unsigned permissions)
+{
+    return "The new " + path + " could not be given the access control list of the file it replaces: " + reason +
+           ". Its group has no access to it now (permissions " + PermissionText(permissions) + ").";
+}
+
+inline std::string AttributesNotKept(const std::string& path, const std::string& reason)
+{
+    return "The new " + path + " could not be given the user attributes (user.*) of the file it replaces: " + reason +
+           ".";
+}
+
+inline std::string FolderNotFlushed(const std::string& path, const std::string& reason)
+{
+    return "The new " + path + " is in place, but its folder could not be flushed to disk: " + reason +
+           ". The change may not survive a power loss.";
 }
 
 inline std::string OtherNamesKeepOldContents(const std::string& path, int otherNames)

@@ -79,14 +79,13 @@ struct Viginere::State : PassHost
         // pass writes a temporary file beside it. Only the last pass's file is
         // the result that goes to disk; level Full's first one is read back.
         const bool twoPasses = p.shift == 2;
-        const std::string folder = FolderOf(userFiles->Target());
+        const OutputFolder& folder = userFiles->Folder();
         if (passNumber == 0) {
-            first.emplace(folder, twoPasses ? TemporaryFile::Use::Intermediate : TemporaryFile::Use::Result,
-                          p.output, files);
+            first.emplace(folder, twoPasses ? TemporaryFile::Use::Intermediate : TemporaryFile::Use::Result, files);
             fileStream.emplace(userFiles->InputDescriptor(), p.input, first->Descriptor(), p.output, size,
                                !twoPasses, files);
         } else {
-            second.emplace(folder, TemporaryFile::Use::Result, p.output, files);
+            second.emplace(folder, TemporaryFile::Use::Result, files);
             fileStream.emplace(first->Descriptor(), EngineMessages::IntermediateCopyOf(p.output),
                                second->Descriptor(), p.output, size, true, files);
         }
@@ -227,7 +226,7 @@ std::string Viginere::Run(bool encrypt)
     if (s.size > 0) {
         s.RunPasses(encrypt, percentage, dynamic);
     } else if (p.isFile) {
-        s.first.emplace(FolderOf(s.userFiles->Target()), TemporaryFile::Use::Result, p.output, s.files);  // the empty output
+        s.first.emplace(s.userFiles->Folder(), TemporaryFile::Use::Result, s.files);  // the empty output
     }
 
     if (!p.isFile && !encrypt && p.display) {
@@ -264,9 +263,9 @@ void Viginere::Finish()
     TemporaryFile& finishedFile = s.second ? *s.second : *s.first;
     const FileRunFiles& userFiles = *s.userFiles;
     userFiles.CheckNothingChanged();
-    if (IsReadOnly(userFiles.Target())) throw Viginere_Errors(EngineMessages::OutputNotWritable(s.p.output));
+    if (userFiles.Folder().NameIsReadOnly()) throw Viginere_Errors(EngineMessages::OutputNotWritable(s.p.output));
     const std::optional<FileFacts>& replaced = userFiles.Replaced();
-    finishedFile.PutInPlace(userFiles.Target(), replaced, s.warnings);
+    finishedFile.PutInPlace(replaced, userFiles.ReplacedDescriptor(), s.warnings);
     if (replaced && replaced->names > 1)
         s.warnings.push_back(
             EngineMessages::OtherNamesKeepOldContents(s.p.output, static_cast<int>(replaced->names - 1)));

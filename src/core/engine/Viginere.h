@@ -50,8 +50,10 @@ public:
     void Finish();
 
     // What a file run that succeeded wants the user to know although nothing
-    // failed: the replaced file's owner could not be kept, or the replaced file
-    // has other names that still show its old contents. Filled by Finish.
+    // failed: the replaced file's owner, group, access control list or user
+    // attributes could not be kept, the folder could not be flushed after the
+    // rename, or the replaced file has other names that still show its old
+    // contents. Filled by Finish.
     const std::vector<std::string>& Warnings() const;
 
 private:

@@ -8,10 +8,12 @@
 #include "engine/Viginere.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 inline std::string RandomBytes(std::size_t size, unsigned seed)
 {
@@ -79,13 +81,15 @@ private:
 class WithoutUnnamedFiles : public FileOperations
 {
 public:
-    int CreateUnnamed(const std::string&, bool) override { return -EOPNOTSUPP; }
+    int CreateUnnamed(int, bool) override { return -EOPNOTSUPP; }
 };
 
 // Whether the file system of folder has unnamed files.
 inline bool HasUnnamedFiles(const std::string& folder)
 {
-    const int descriptor = FileOperations::System().CreateUnnamed(folder, false);
+    const int opened = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = FileOperations::System().CreateUnnamed(opened, false);
+    ::close(opened);
     if (descriptor < 0) return false;
     ::close(descriptor);
     return true;

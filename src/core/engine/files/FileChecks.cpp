@@ -2,14 +2,11 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/EngineMessages.h"
+#include "engine/SystemErrorText.h"
 
-#include <climits>
-#include <cstdlib>
-#include <memory>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
 
 FileFacts FactsFrom(const struct stat& info)
 {
@@ -26,19 +23,10 @@ FileFacts FactsFrom(const struct stat& info)
     return facts;
 }
 
-} // namespace
-
 bool FileFacts::Unchanged(const FileFacts& now) const
 {
     return SameFile(now) && size == now.size && modified.tv_sec == now.modified.tv_sec &&
            modified.tv_nsec == now.modified.tv_nsec;
-}
-
-std::optional<FileFacts> FactsOf(const std::string& path)
-{
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return FactsFrom(info);
 }
 
 std::optional<FileFacts> FactsOf(int descriptor)
@@ -58,23 +46,23 @@ bool IsReadOnly(const std::string& path)
 void CheckFiles(const std::string& input, const std::string& output)
 {
     struct stat info;
-    if (::stat(input.c_str(), &info) != 0) throw Viginere_Errors(EngineMessages::InputMissing(input));
+    if (::stat(input.c_str(), &info) != 0) {
+        if (errno == ENOENT) throw Viginere_Errors(EngineMessages::InputMissing(input));
+        throw Viginere_Errors(EngineMessages::CannotReadInput(input, SystemErrorText(errno)));
+    }
     if (S_ISDIR(info.st_mode)) throw Viginere_Errors(EngineMessages::InputIsFolder(input));
     if (::access(input.c_str(), R_OK) != 0) throw Viginere_Errors(EngineMessages::InputNotReadable(input));
-    if (::stat(output.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) throw Viginere_Errors(EngineMessages::OutputIsFolder(output));
-        // A device or a pipe would be replaced by a plain file of that name.
-        if (!S_ISREG(info.st_mode)) throw Viginere_Errors(EngineMessages::OutputNotRegular(output));
+    if (::stat(output.c_str(), &info) != 0) {
+        // A new output; anything else that keeps the output from being looked
+        // at (a link the kernel does not follow, a folder that may not be
+        // searched, a failing disk) stops the run.
+        if (errno == ENOENT) return;
+        throw Viginere_Errors(EngineMessages::OutputNotOpened(output, SystemErrorText(errno)));
     }
+    if (S_ISDIR(info.st_mode)) throw Viginere_Errors(EngineMessages::OutputIsFolder(output));
+    // A device or a pipe would be replaced by a plain file of that name.
+    if (!S_ISREG(info.st_mode)) throw Viginere_Errors(EngineMessages::OutputNotRegular(output));
     if (IsReadOnly(output)) throw Viginere_Errors(EngineMessages::OutputNotWritable(output));
-}
-
-std::string ReplacedFile(const std::string& path)
-{
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? std::string(resolved.get()) : path;
 }
 
 int OtherNamesOf(const std::string& path)

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // What a run remembers of a file: which file it is, who owns it, how many
@@ -26,22 +27,19 @@ struct FileFacts
     bool Unchanged(const FileFacts& now) const;
 };
 
-// The facts of the file a path names (following symbolic links), or none.
-std::optional<FileFacts> FactsOf(const std::string& path);
+FileFacts FactsFrom(const struct stat& info);
+// The facts of the open file, or none.
 std::optional<FileFacts> FactsOf(int descriptor);
 
 // Raises Viginere_Errors when the input does not exist, is a folder or cannot
 // be read, or when the output exists and is a folder, is not a regular file or
-// is read-only.
+// is read-only. A path that cannot be looked at for another reason than that
+// it does not exist is refused with the system's reason.
 void CheckFiles(const std::string& input, const std::string& output);
 
 // Whether an existing path may not be written over: no owner-write bit, or the
 // system denies writing. False when the path does not exist.
 bool IsReadOnly(const std::string& path);
-
-// The file that writing over path replaces: the target of a symbolic link,
-// otherwise path itself.
-std::string ReplacedFile(const std::string& path);
 
 // How many other names (hard links) the file at path has besides this one: a
 // file replaced by a run gets a new identity under this name only, and the

@@ -2,9 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -50,31 +52,53 @@ int FileOperations::Sync(int descriptor)
     return ErrorOf(::fsync(descriptor));
 }
 
-int FileOperations::Rename(const std::string& from, const std::string& to)
+int FileOperations::SyncFolder(int folder)
 {
-    return ErrorOf(std::rename(from.c_str(), to.c_str()));
+    // The folder is open for reference only; flushing needs it open for reading.
+    const int readable = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readable < 0) return errno;
+    const int error = ErrorOf(::fsync(readable));
+    ::close(readable);
+    return error;
 }
 
-int FileOperations::CreateUnnamed(const std::string& folder, bool linkable)
+int FileOperations::Rename(int folder, const std::string& from, const std::string& to, bool replace)
 {
-    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(),
-                                  O_TMPFILE | O_RDWR | O_CLOEXEC | (linkable ? 0 : O_EXCL), S_IRUSR | S_IWUSR);
+    if (replace) return ErrorOf(::renameat(folder, from.c_str(), folder, to.c_str()));
+    if (::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    // A file system that cannot refuse to replace in one step: look first.
+    struct stat info;
+    if (::fstatat(folder, to.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ErrorOf(::renameat(folder, from.c_str(), folder, to.c_str()));
+}
+
+int FileOperations::CreateUnnamed(int folder, bool linkable)
+{
+    const int descriptor =
+        ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC | (linkable ? 0 : O_EXCL), S_IRUSR | S_IWUSR);
     return descriptor >= 0 ? descriptor : -errno;
 }
 
-int FileOperations::Link(int descriptor, const std::string& path)
+int FileOperations::Link(int descriptor, int folder, const std::string& name)
 {
     // Through the descriptor's entry in /proc, which any user may link; the
     // direct form needs a privilege that ordinary users lack.
     const std::string entry = "/proc/self/fd/" + std::to_string(descriptor);
     if (::access(entry.c_str(), F_OK) == 0)
-        return ErrorOf(::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW));
-    return ErrorOf(::linkat(descriptor, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH));
+        return ErrorOf(::linkat(AT_FDCWD, entry.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW));
+    return ErrorOf(::linkat(descriptor, "", folder, name.c_str(), AT_EMPTY_PATH));
 }
 
 int FileOperations::ChangeOwner(int descriptor, uid_t owner, gid_t group)
 {
     return ErrorOf(::fchown(descriptor, owner, group));
+}
+
+int FileOperations::SetAttribute(int descriptor, const std::string& name, const std::string& value)
+{
+    return ErrorOf(::fsetxattr(descriptor, name.c_str(), value.data(), value.size(), 0));
 }
 
 int FileOperations::TryLock(int descriptor)

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 
 namespace {
@@ -31,13 +32,14 @@ void Pause(const CancelRequest* cancel)
 
 } // namespace
 
-LockedFile LockedFile::Open(const std::string& path, int flags, const std::string& shownName, FileOperations& files,
-                            const CancelRequest* cancel)
+LockedFile LockedFile::Open(int folder, const std::string& path, int flags, const std::string& shownName,
+                            FileOperations& files, const CancelRequest* cancel)
 {
+    const int lookup = (flags & O_NOFOLLOW) ? AT_SYMLINK_NOFOLLOW : 0;
     const auto deadline = std::chrono::steady_clock::now() + kLockWait;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         LockedFile file;
-        file.descriptor_ = UniqueDescriptor(::open(path.c_str(), flags | O_CLOEXEC));
+        file.descriptor_ = UniqueDescriptor(::openat(folder, path.c_str(), flags | O_CLOEXEC));
         if (!file.IsOpen()) {
             file.openError_ = errno;
             return file;
@@ -52,8 +54,8 @@ LockedFile LockedFile::Open(const std::string& path, int flags, const std::strin
             Pause(cancel);
         }
         const std::optional<FileFacts> locked = FactsOf(file.Descriptor());
-        const std::optional<FileFacts> named = FactsOf(path);
-        if (locked && named && locked->SameFile(*named)) {
+        struct stat named;
+        if (locked && ::fstatat(folder, path.c_str(), &named, lookup) == 0 && locked->SameFile(FactsFrom(named))) {
             file.facts_ = *locked;
             return file;
         }

@@ -16,13 +16,14 @@ class LockedFile
 public:
     LockedFile() = default;
 
-    // Opens path with the open flags and takes the lock, waiting a moment for
+    // Opens path (relative to the folder open as folder, or AT_FDCWD) with the
+    // open flags and takes the lock, waiting a moment for
     // another run to let it go. Raises Viginere_Errors ("FILE is being
     // processed by another Cindral run.", shownName as FILE) when the wait is
     // over, and Viginere_Cancelled when cancel is requested during it. When the
     // path cannot be opened, the result is not open and OpenError tells why.
-    static LockedFile Open(const std::string& path, int flags, const std::string& shownName, FileOperations& files,
-                           const CancelRequest* cancel);
+    static LockedFile Open(int folder, const std::string& path, int flags, const std::string& shownName,
+                           FileOperations& files, const CancelRequest* cancel);
 
     bool IsOpen() const { return descriptor_.IsOpen(); }
     int Descriptor() const { return descriptor_.Get(); }

@@ -3,20 +3,17 @@
 #include "engine/EngineErrors.h"
 #include "engine/EngineMessages.h"
 #include "engine/SystemErrorText.h"
+#include "engine/files/AttributeTakeover.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string FolderPrefix(const std::string& folder)
-{
-    return folder.empty() ? "" : (folder.back() == '/' ? folder : folder + "/");
-}
 
 // The answers of a file system that has no unnamed files.
 bool LacksUnnamedFiles(int error)
@@ -24,119 +21,120 @@ bool LacksUnnamedFiles(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-std::string UserName(uid_t user)
+// A name no other run picks: the finished file holds it only for the moment
+// of its rename over the output.
+std::string RandomTemporaryName()
 {
-    const passwd* entry = ::getpwuid(user);
-    return entry ? entry->pw_name : std::to_string(user);
+    std::uint64_t random = 0;
+    if (::getrandom(&random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random))
+        random = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                 (static_cast<std::uint64_t>(::getpid()) << 40);
+    static const char kDigits[] = "0123456789abcdef";
+    std::string name = ".cindral-";
+    for (int shift = 60; shift >= 0; shift -= 4) name += kDigits[(random >> shift) & 0xF];
+    return name + ".tmp";
 }
 
-std::string GroupName(gid_t group)
-{
-    const struct group* entry = ::getgrgid(group);
-    return entry ? entry->gr_name : std::to_string(group);
-}
+// Random names collide only by a rare chance, or when another program keeps
+// making them; the run then gives up with the system's "File exists".
+constexpr int kNamingAttempts = 16;
 
 } // namespace
 
-std::string FolderOf(const std::string& path)
+TemporaryFile::TemporaryFile(const OutputFolder& folder, Use use, FileOperations& files)
+    : folder_(folder), files_(files)
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return "";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-TemporaryFile::TemporaryFile(const std::string& folder, Use use, const std::string& output, FileOperations& files)
-    : folder_(folder), output_(output), files_(files)
-{
-    const int unnamed = files_.CreateUnnamed(folder_, use == Use::Result);
+    const int unnamed = files_.CreateUnnamed(folder_.Descriptor(), use == Use::Result);
     if (unnamed >= 0) {
         descriptor_ = UniqueDescriptor(unnamed);
-        return;
-    }
-    if (!LacksUnnamedFiles(-unnamed))
-        throw Viginere_Errors(EngineMessages::CannotWriteFile(output_, SystemErrorText(-unnamed)));
-    for (long number = 0;; ++number) {
-        path_ = FolderPrefix(folder_) + std::to_string(number) + ".tmp";
-        const int descriptor =
-            ::open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (descriptor >= 0) {
-            descriptor_ = UniqueDescriptor(descriptor);
-            return;
+    } else if (!LacksUnnamedFiles(-unnamed)) {
+        throw Viginere_Errors(EngineMessages::CannotWriteFile(folder_.Shown(), SystemErrorText(-unnamed)));
+    } else {
+        for (long number = 0;; ++number) {
+            name_ = std::to_string(number) + ".tmp";
+            const int descriptor = ::openat(folder_.Descriptor(), name_.c_str(),
+                                            O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (descriptor >= 0) {
+                descriptor_ = UniqueDescriptor(descriptor);
+                break;
+            }
+            if (errno != EEXIST) {
+                const int error = errno;
+                name_.clear();
+                throw Viginere_Errors(EngineMessages::CannotWriteFile(folder_.Shown(), SystemErrorText(error)));
+            }
         }
-        if (errno != EEXIST) {
-            const int error = errno;
-            path_.clear();
-            throw Viginere_Errors(EngineMessages::CannotWriteFile(output_, SystemErrorText(error)));
-        }
     }
+    // Nobody else knows the file yet, so the lock is free; a file system
+    // without locks goes without, as for the user's files.
+    if (use == Use::Result) files_.TryLock(descriptor_.Get());
 }
 
 TemporaryFile::~TemporaryFile()
 {
     descriptor_.Close();
-    if (!placed_ && !path_.empty()) ::unlink(path_.c_str());
+    if (!placed_ && !name_.empty()) ::unlinkat(folder_.Descriptor(), name_.c_str(), 0);
 }
 
 void TemporaryFile::NotReplaced(int error) const
 {
-    throw Viginere_Errors(EngineMessages::OutputNotReplaced(output_, SystemErrorText(error)));
+    throw Viginere_Errors(EngineMessages::OutputNotReplaced(folder_.Shown(), SystemErrorText(error)));
 }
 
-void TemporaryFile::PutInPlace(const std::string& target, const std::optional<FileFacts>& replaced,
+void TemporaryFile::RefuseNewcomer() const { throw Viginere_Errors(folder_.NewcomerMessage(files_)); }
+
+void TemporaryFile::PutInPlace(const std::optional<FileFacts>& replaced, int replacedDescriptor,
                                std::vector<std::string>& warnings)
 {
-    if (replaced) TakeOverOwnerAndPermissions(*replaced, warnings);
-    if (const int error = files_.Sync(descriptor_.Get())) NotReplaced(error);
-    Name(target, replaced.has_value());
-    placed_ = true;
-    descriptor_.Close();
-    // Make the new name itself durable; the data already is.
-    const std::string folder = FolderOf(target);
-    const UniqueDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.IsOpen()) ::fsync(directory.Get());
-}
-
-void TemporaryFile::TakeOverOwnerAndPermissions(const FileFacts& replaced, std::vector<std::string>& warnings)
-{
-    const std::optional<FileFacts> own = FactsOf(descriptor_.Get());
-    if (!own) NotReplaced(errno);
-    if (own->owner != replaced.owner || own->group != replaced.group) {
-        // Only the superuser may give a file away; others may pass it to a group
-        // of their own. The run goes on either way, the user told which.
-        if (const int error = files_.ChangeOwner(descriptor_.Get(), replaced.owner, replaced.group))
-            warnings.push_back(
-                EngineMessages::OwnerNotKept(output_, UserName(replaced.owner), GroupName(replaced.group),
-                                             SystemErrorText(error)));
+    if (replaced) {
+        if (const int error =
+                TakeOverAttributes(replacedDescriptor, descriptor_.Get(), *replaced, folder_.Shown(), files_, warnings))
+            NotReplaced(error);
     }
-    // After the owner: a change of owner clears the set-id bits.
-    if (::fchmod(descriptor_.Get(), replaced.permissions) != 0) NotReplaced(errno);
+    if (const int error = files_.Sync(descriptor_.Get())) NotReplaced(error);
+    Name(replaced.has_value());
+    placed_ = true;
+    // The data is on the disk and under its name; only the name itself may
+    // still be lost to a power cut.
+    if (const int error = files_.SyncFolder(folder_.Descriptor()))
+        warnings.push_back(EngineMessages::FolderNotFlushed(folder_.Shown(), SystemErrorText(error)));
+    // The descriptor, and with it the lock, stays until the run lets go of
+    // its files.
 }
 
-void TemporaryFile::Name(const std::string& target, bool replacing)
+void TemporaryFile::Name(bool replacing)
 {
-    if (!path_.empty()) {
-        if (const int error = files_.Rename(path_, target)) NotReplaced(error);
+    const int folder = folder_.Descriptor();
+    const std::string& target = folder_.Name();
+    if (!name_.empty()) {
+        // A new output is never put over a file that came meanwhile.
+        if (const int error = files_.Rename(folder, name_, target, replacing)) {
+            if (error == EEXIST && !replacing) RefuseNewcomer();
+            NotReplaced(error);
+        }
         return;
     }
     // A new output gets its name at once; the name appears with the file's
-    // whole contents or not at all. A file that another program put there
-    // meanwhile is not replaced unseen.
+    // whole contents or not at all.
     if (!replacing) {
-        if (const int error = files_.Link(descriptor_.Get(), target)) NotReplaced(error);
+        if (const int error = files_.Link(descriptor_.Get(), folder, target)) {
+            if (error == EEXIST) RefuseNewcomer();
+            NotReplaced(error);
+        }
         return;
     }
-    // A name can only be given where none is; the file takes a free temporary
-    // name for the moment it needs to be renamed over the one it replaces.
-    for (long number = 0;; ++number) {
-        const std::string name = FolderPrefix(folder_) + std::to_string(number) + ".tmp";
-        const int error = files_.Link(descriptor_.Get(), name);
-        if (error == EEXIST) continue;
-        if (error != 0) NotReplaced(error);
-        if (const int renameError = files_.Rename(name, target)) {
-            ::unlink(name.c_str());
+    // A name can only be given where none is; the file takes a name of its
+    // own for the moment it needs to be renamed over the one it replaces.
+    int error = EEXIST;
+    for (int attempt = 0; attempt < kNamingAttempts && error == EEXIST; ++attempt) {
+        const std::string name = RandomTemporaryName();
+        error = files_.Link(descriptor_.Get(), folder, name);
+        if (error != 0) continue;
+        if (const int renameError = files_.Rename(folder, name, target, true)) {
+            ::unlinkat(folder, name.c_str(), 0);
             NotReplaced(renameError);
         }
         return;
     }
+    NotReplaced(error);
 }

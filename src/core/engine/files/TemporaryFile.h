@@ -8,6 +8,7 @@
 // goes away unless it has been put in place.
 #include "engine/files/FileChecks.h"
 #include "engine/files/FileOperations.h"
+#include "engine/files/OutputFolder.h"
 #include "engine/files/UniqueDescriptor.h"
 
 #include <optional>
@@ -18,43 +19,43 @@ class TemporaryFile
 {
 public:
     // An Intermediate file is only read back by the run (level Full's first
-    // pass) and never gets a name; a Result may become the output.
+    // pass) and never gets a name; a Result may become the output, and holds
+    // the lock every run takes on its files from the start, so that once it
+    // has the output's name other runs leave it alone until this one is done.
     enum class Use { Intermediate, Result };
 
-    // folder is empty for the working directory; output is the user's name of
-    // the output, for messages. Raises Viginere_Errors ("You have not
+    // folder must outlive the file. Raises Viginere_Errors ("You have not
     // permission to write to the file OUTPUT! ...") when it cannot be created.
-    TemporaryFile(const std::string& folder, Use use, const std::string& output, FileOperations& files);
+    TemporaryFile(const OutputFolder& folder, Use use, FileOperations& files);
     ~TemporaryFile();
 
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     int Descriptor() const { return descriptor_.Get(); }
-    // The file's name while it has one: always in the fallback, never otherwise.
-    const std::string& Path() const { return path_; }
+    // The file's name in the output's folder while it has one: always in the
+    // fallback, never otherwise.
+    const std::string& Name() const { return name_; }
 
-    // Makes the file the output: takes over the owner, group and permission
-    // bits of the file it replaces (replaced, when there is one), flushes it to
-    // disk and puts it under target's name. Raises Viginere_Errors with "The
-    // output file OUTPUT could not be replaced!" and the system's reason on
-    // failure; the file is then removed when this object goes away. An owner
-    // or group that cannot be kept adds a warning instead.
-    void PutInPlace(const std::string& target, const std::optional<FileFacts>& replaced,
+    // Makes the file the output: takes over what the file it replaces
+    // (replaced, open as replacedDescriptor, when there is one) has of owner,
+    // group, permissions, access control list and user attributes, flushes it
+    // to disk and puts it under the output's name. Raises Viginere_Errors with
+    // "The output file OUTPUT could not be replaced!" and the system's reason
+    // on failure, or when a file came under a new output's name meanwhile;
+    // the file is then removed when this object goes away. What could not be
+    // taken over, and a folder that could not be flushed, add warnings.
+    void PutInPlace(const std::optional<FileFacts>& replaced, int replacedDescriptor,
                     std::vector<std::string>& warnings);
 
 private:
-    void TakeOverOwnerAndPermissions(const FileFacts& replaced, std::vector<std::string>& warnings);
-    void Name(const std::string& target, bool replacing);
+    void Name(bool replacing);
     [[noreturn]] void NotReplaced(int error) const;
+    [[noreturn]] void RefuseNewcomer() const;
 
-    std::string folder_;
-    std::string output_;
+    const OutputFolder& folder_;
     FileOperations& files_;
-    std::string path_;
+    std::string name_;
     UniqueDescriptor descriptor_;
     bool placed_ = false;
 };
-
-// The folder part of a path ("" for a bare name, "/" for a name in the root).
-std::string FolderOf(const std::string& path);

@@ -1,7 +1,7 @@
 // Runs that meet other runs or other programs on their files: the second of
-// two runs on one file waits a moment and fails, and a file that another
-// program changes during a run makes the run fail and stays as that program
-// left it.
+// two runs on one file waits a moment and fails, two runs that make one new
+// output leave one of them whole, and a file that another program changes
+// during a run makes the run fail and stays as that program left it.
 #include "core/engine/FileRunHelpers.h"
 #include "support/ScratchFolder.h"
 
@@ -9,7 +9,11 @@
 #include "engine/files/FileBlockStream.h"
 #include "engine/Viginere.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -54,6 +58,29 @@ void Age(const std::string& path)
     ::utimensat(AT_FDCWD, path.c_str(), old, 0);
 }
 
+// Two runs that each wait, just before their finished file gets its name,
+// until the other one has got there too.
+template <typename Files>
+class MeetingBeforeNaming : public Files
+{
+public:
+    int Sync(int descriptor) override
+    {
+        {
+            std::unique_lock lock(mutex_);
+            ++arrived_;
+            met_.notify_all();
+            met_.wait_for(lock, std::chrono::seconds(10), [&] { return arrived_ >= 2; });
+        }
+        return Files::Sync(descriptor);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable met_;
+    int arrived_ = 0;
+};
+
 } // namespace
 
 class ConcurrentFileRun : public ::testing::Test
@@ -97,6 +124,43 @@ TEST_F(ConcurrentFileRun, OfTwoRunsOnOneFileTheSecondFailsAndTheFirstIsKept)
         RunCipher(FileRun(input, input, shift), false);
         EXPECT_EQ(ReadFile(input), plain) << "level " << shift;
         EXPECT_EQ(folder.Listing(), "plain.bin ");
+    }
+}
+
+TEST_F(ConcurrentFileRun, TwoRunsMakingOneNewOutputAtOnceLeaveOneWholeResultAndNoTemporaryName)
+{
+    const std::string plain = RandomBytes(kFourBlocks, 4);
+    WriteFile(input, plain);
+    const std::string other = folder / "other.bin";
+    WriteFile(other, RandomBytes(kFourBlocks, 5));
+    // What each run alone makes of its input.
+    RunCipher(FileRun(input, folder / "expected1"), true);
+    RunCipher(FileRun(other, folder / "expected2"), true);
+    const std::string results[] = {ReadFile(folder / "expected1"), ReadFile(folder / "expected2")};
+    std::filesystem::remove(folder / "expected1");
+    std::filesystem::remove(folder / "expected2");
+    const std::string busy = output + " is being processed by another Cindral run.";
+    const std::string appeared = "The output file " + output +
+                                 " was created by another program (or another Cindral run) during the run! It was "
+                                 "left as it is.";
+    for (bool unnamed : {true, false}) {
+        for (int round = 0; round < 10; ++round) {
+            SCOPED_TRACE(testing::Message() << (unnamed ? "unnamed" : "named") << ", round " << round);
+            std::filesystem::remove(output);
+            MeetingBeforeNaming<FileOperations> unnamedFiles;
+            MeetingBeforeNaming<WithoutUnnamedFiles> namedFiles;
+            FileOperations* files = unnamed ? static_cast<FileOperations*>(&unnamedFiles) : &namedFiles;
+            std::string failures[2];
+            std::thread second([&] { failures[1] = FailureOf(FileRun(other, output), true, files); });
+            failures[0] = FailureOf(FileRun(input, output), true, files);
+            second.join();
+            EXPECT_TRUE(failures[0] == "no failure" || failures[1] == "no failure");
+            for (const std::string& failure : failures)
+                EXPECT_THAT(failure, testing::AnyOf("no failure", busy, appeared));
+            const std::string result = ReadFile(output);
+            EXPECT_TRUE(result == results[0] || result == results[1]) << "the output is not one run's whole result";
+            EXPECT_EQ(folder.Listing(), "cipher.bin other.bin plain.bin ");
+        }
     }
 }
 

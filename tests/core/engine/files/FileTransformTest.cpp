@@ -11,6 +11,7 @@
 #include "engine/files/FileOperations.h"
 #include "engine/Viginere.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -39,10 +40,10 @@ public:
         return Files::Write(descriptor, buffer, length);
     }
     int Sync(int descriptor) override { return failSync ? EIO : Files::Sync(descriptor); }
-    int Rename(const std::string& from, const std::string& to) override
+    int Rename(int folder, const std::string& from, const std::string& to, bool replace) override
     {
         renamedFrom = from;
-        return Files::Rename(from, to);
+        return Files::Rename(folder, from, to, replace);
     }
 
     std::vector<std::pair<std::int64_t, std::int64_t>> reads;
@@ -72,6 +73,8 @@ TEST_F(FileTransform, ChecksNameTheFileAndTouchNothing)
     ::chmod(output.c_str(), 0444);
     ::mkfifo((folder / "pipe").c_str(), 0600);
     std::filesystem::create_directory(folder / "dir");
+    ::symlink("loop", (folder / "loop").c_str());
+    ::symlink("nothing", (folder / "dangling").c_str());
     const std::string missingFolder = folder / "missing";
 
     struct Case
@@ -91,6 +94,15 @@ TEST_F(FileTransform, ChecksNameTheFileAndTouchNothing)
          "Couldn't read the input file " + folder / "pipe" + "! It is not a regular file."},
         {input, missingFolder + "/x",
          "You have not permission to write to the file " + missingFolder + "/x! No such file or directory."},
+        // A path that cannot be looked at for another reason than that it
+        // does not exist is not taken for a missing one.
+        {folder / "loop", folder / "x",
+         "Couldn't read the input file " + folder / "loop" + "! Too many levels of symbolic links."},
+        {input, folder / "loop",
+         "The output file " + folder / "loop" + " could not be opened! Too many levels of symbolic links."},
+        {input, input + "/x", "The output file " + input + "/x could not be opened! Not a directory."},
+        {input, folder / "dangling",
+         "The output file " + folder / "dangling" + " is a symbolic link to a file that does not exist!"},
     };
     std::vector<Case> checks(std::begin(cases), std::end(cases));
     if (::geteuid() != 0) {   // the superuser reads every file
@@ -204,8 +216,10 @@ TEST_F(FileTransform, TakenTemporaryNamesAreLeftAlone)
     WriteFile(folder / "0.tmp", "zero");
     WriteFile(folder / "1.tmp", "one");
     // Without unnamed files each pass names its file; with them, only the
-    // finished file takes a name, and only for the moment it replaces an
-    // existing output (a new output gets its own name at once).
+    // finished file takes a name, a random one of its own, and only for the
+    // moment it replaces an existing output (a new output gets its own name
+    // at once).
+    const std::string kRandomName = R"(\.cindral-[0-9a-f]{16}\.tmp)";
     struct Case
     {
         bool unnamed;
@@ -214,7 +228,7 @@ TEST_F(FileTransform, TakenTemporaryNamesAreLeftAlone)
     };
     const Case cases[] = {
         {false, 1, {"2.tmp", "2.tmp"}}, {false, 2, {"3.tmp", "3.tmp"}},
-        {true, 1, {"", "2.tmp"}},       {true, 2, {"", "2.tmp"}},
+        {true, 1, {"", kRandomName}},   {true, 2, {"", kRandomName}},
     };
     for (const Case& c : cases) {
         if (c.unnamed && !HasUnnamedFiles(folder.Path())) continue;
@@ -226,7 +240,7 @@ TEST_F(FileTransform, TakenTemporaryNamesAreLeftAlone)
                              c.unnamed ? static_cast<FileOperations*>(&unnamed) : &named);
             context.Run(true);
             context.Finish();
-            EXPECT_EQ(c.unnamed ? unnamed.renamedFrom : named.renamedFrom, expected.empty() ? "" : folder / expected)
+            EXPECT_THAT(c.unnamed ? unnamed.renamedFrom : named.renamedFrom, testing::MatchesRegex(expected))
                 << (c.unnamed ? "unnamed" : "named") << ", level " << c.shift;
             EXPECT_EQ(ReadFile(folder / "0.tmp"), "zero");
             EXPECT_EQ(ReadFile(folder / "1.tmp"), "one");
@@ -288,6 +302,99 @@ TEST_F(FileTransform, FinishingFailuresKeepTheOldOutputAndRemoveTheTemporaryFile
                   "The output file " + output + " could not be replaced! Input/output error.");
         EXPECT_EQ(ReadFile(output), "old output");
         EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
+    }
+}
+
+namespace {
+
+// Fails one of the calls that put the finished file in place.
+enum class Call { CreateUnnamed, Link, Rename, SyncFolder };
+
+template <typename Files>
+class FailingCallOf : public Files
+{
+public:
+    explicit FailingCallOf(Call failing) : failing_(failing) {}
+    int CreateUnnamed(int folder, bool linkable) override
+    {
+        return failing_ == Call::CreateUnnamed ? -EIO : Files::CreateUnnamed(folder, linkable);
+    }
+    int Link(int descriptor, int folder, const std::string& name) override
+    {
+        return failing_ == Call::Link ? EIO : Files::Link(descriptor, folder, name);
+    }
+    int Rename(int folder, const std::string& from, const std::string& to, bool replace) override
+    {
+        return failing_ == Call::Rename ? EIO : Files::Rename(folder, from, to, replace);
+    }
+    int SyncFolder(int folder) override { return failing_ == Call::SyncFolder ? EIO : Files::SyncFolder(folder); }
+
+private:
+    Call failing_;
+};
+
+} // namespace
+
+TEST_F(FileTransform, AFailingCallOfTheFinishKeepsTheOldOutputOrIsToldAsAWarning)
+{
+    const std::string plain = RandomBytes(1000, 5);
+    const std::string newOutput = folder / "new.bin";
+    enum Outcome { Fails, Succeeds, Warns };
+    struct Case
+    {
+        Call call;
+        bool unnamed;
+        Outcome newFile, replacing;   // making a new output; replacing one (or the input)
+    };
+    // Without unnamed files nothing is linked; a new unnamed file is linked
+    // under its name and never renamed.
+    const Case cases[] = {
+        {Call::CreateUnnamed, true, Fails, Fails},
+        {Call::Link, true, Fails, Fails},     {Call::Link, false, Succeeds, Succeeds},
+        {Call::Rename, true, Succeeds, Fails}, {Call::Rename, false, Fails, Fails},
+        {Call::SyncFolder, true, Warns, Warns}, {Call::SyncFolder, false, Warns, Warns},
+    };
+    for (const Case& c : cases) {
+        if (c.unnamed && !HasUnnamedFiles(folder.Path())) continue;
+        for (const std::string& target : {newOutput, output, input}) {
+            SCOPED_TRACE(testing::Message() << "call " << static_cast<int>(c.call) << (c.unnamed ? ", unnamed " : ", named ")
+                                            << target);
+            WriteFile(input, plain);
+            WriteFile(output, "old output");
+            std::filesystem::remove(newOutput);
+            FailingCallOf<FileOperations> unnamedFiles(c.call);
+            FailingCallOf<WithoutUnnamedFiles> namedFiles(c.call);
+            Viginere context(FileRun(input, target), nullptr,
+                             c.unnamed ? static_cast<FileOperations*>(&unnamedFiles) : &namedFiles);
+            std::string failure = "no failure";
+            try {
+                context.Run(true);
+                context.Finish();
+            } catch (const Viginere_Errors& error) {
+                failure = error.Message();
+            }
+            const Outcome expected = target == newOutput ? c.newFile : c.replacing;
+            if (expected == Fails) {
+                EXPECT_EQ(failure, c.call == Call::CreateUnnamed
+                                       ? "You have not permission to write to the file " + target +
+                                             "! Input/output error."
+                                       : "The output file " + target + " could not be replaced! Input/output error.");
+                EXPECT_EQ(ReadFile(input), plain);
+                EXPECT_EQ(ReadFile(output), "old output");
+                EXPECT_EQ(folder.Listing(), "cipher.bin plain.bin ");
+                continue;
+            }
+            EXPECT_EQ(failure, "no failure");
+            EXPECT_EQ(context.Warnings(),
+                      expected == Warns ? std::vector<std::string>{"The new " + target +
+                                                                   " is in place, but its folder could not be flushed "
+                                                                   "to disk: Input/output error. The change may not "
+                                                                   "survive a power loss."}
+                                        : std::vector<std::string>{});
+            RunCipher(FileRun(target, target), false);
+            EXPECT_EQ(ReadFile(target), plain);
+            EXPECT_EQ(folder.Listing(), target == newOutput ? "cipher.bin new.bin plain.bin " : "cipher.bin plain.bin ");
+        }
     }
 }
 
