@@ -213,7 +213,7 @@ private:
         throw UsageError(CliMessages::UnknownOption(name, ClosestWord(name, names)));
     }
 
-    void Apply(const OptionSpec& option, const std::optional<std::string>& value, CommandLine& line) const
+    void Apply(const OptionSpec& option, const std::optional<std::string>& value, CommandLine& line)
     {
         name_ = NameOf(option);
         if (value && value->empty()) throw UsageError("the value of " + name_ + " is empty");
@@ -234,7 +234,9 @@ private:
         case Settings: Once(line.settingsPath, *value); break;
         case Set: Once(line.setChoice, *value); break;
         case Level: Once(line.level, ParseLevel(*value)); break;
-        case Percent: Once(line.percent, WholeNumber(*value, 0, 100, "--percent takes a whole number from 0 to 100")); break;
+        case Percent:
+            Once(line.percent, WholeNumber(*value, 0, 100, "--percent takes a whole number from 0 to 100"));
+            break;
         case Jobs:
             Once(line.jobs, WholeNumber(*value, 1, kMostJobs,
                                         "-j takes a whole number from 1 to " + std::to_string(kMostJobs)));
@@ -260,7 +262,7 @@ private:
     std::vector<int> numbers_;   // getopt_long's number for each option of the table, in its order
     std::string shorts_;
     int element_ = 1;            // the argument getopt_long was working on
-    mutable std::string name_;
+    std::string name_;           // the option being applied, as messages name it
 };
 
 void CheckKeysCommand(const CommandLine& line)
