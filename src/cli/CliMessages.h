@@ -79,12 +79,12 @@ inline constexpr const char* kPasswordPrompt = "Password of the stored keys: ";
 inline constexpr const char* kKeysDiffer = "The two keys differ; nothing was done.";
 inline constexpr const char* kEmptyKey = "The key is empty; nothing was done.";
 inline constexpr const char* kNoTerminal =
-    "No terminal to ask for the key: give --key-file or --nickname.";
+    "No terminal to ask for the key: give --key-file, --nickname or --key-index.";
 inline constexpr const char* kNoTerminalForPassword =
     "The stored keys are protected by a password and there is no terminal to ask for it: give --password-file.";
 inline constexpr const char* kSecretOnCommandLine =
     "Keys and passwords are never taken from the command line (they would show in the process list); "
-    "use --key-file, --nickname or the prompt.";
+    "use --key-file, --nickname, --key-index or the prompt.";
 
 // what: "key" or "password".
 inline std::string CannotReadSecretFile(const std::string& what, const std::string& path, const std::string& reason)

@@ -98,7 +98,7 @@ TEST_F(CliTest, KeyMustComeFromSomewhereAndMustNotBeEmpty)
 {
     const CliResult noTerminal = Cli({"encrypt", "--text"}, "text");
     EXPECT_EQ(noTerminal.status, 1);
-    EXPECT_EQ(noTerminal.err, "cindral-cli: No terminal to ask for the key: give --key-file or --nickname.\n");
+    EXPECT_EQ(noTerminal.err, "cindral-cli: No terminal to ask for the key: give --key-file, --nickname or --key-index.\n");
 
     WriteFile(keyFile_, "\n");
     const CliResult empty = Cli({"encrypt", "--text", "--key-file", keyFile_}, "text");
@@ -122,8 +122,11 @@ TEST_F(CliTest, HelpExplainsEveryOptionWithinEightyColumns)
     EXPECT_EQ(help.status, 0);
     // The words as they read, wherever the lines break.
     std::string words;
-    for (char c : help.out)
-        if (!std::isspace(static_cast<unsigned char>(c)) || (!words.empty() && words.back() != ' ')) words += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    for (const char c : help.out) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!blank) words += c;
+        else if (!words.empty() && words.back() != ' ') words += ' ';
+    }
     for (const char* option : {"--text", "-o OUT", "--in-place", "--jobs N", "--key-file", "--nickname", "--key-index",
                                "--password-file", "--level", "--percent", "--static", "--dynamic", "--set", "--settings",
                                "keys", "LF line breaks", "nonsense with exit status 0"}) {

@@ -125,6 +125,8 @@ mkdir "$scratch/files" "$scratch/home"
 chmod 700 "$scratch/home"
 cd "$scratch/files"
 export CINDRAL_SETTINGS=$scratch/files/settings.db
+# A settings file that is named must exist; an empty one holds the defaults.
+(umask 077 && : >"$CINDRAL_SETTINGS")
 export XDG_CONFIG_HOME=$scratch/home XDG_CACHE_HOME=$scratch/home XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/home
 status=0
 said=$("$cli" --version 2>&1) || status=$?
