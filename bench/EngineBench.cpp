@@ -340,6 +340,9 @@ int main()
     const std::string input = scratch / "plain.bin";
     const std::string output = scratch / "cipher.bin";
     const std::string settingsPath = scratch / "settings.db";
+    // cindral-cli refuses a settings file it is pointed at that does not
+    // exist; an empty one holds the defaults.
+    std::ofstream{settingsPath};
     const std::string keyFile = scratch / "key.txt";
     const std::string passFile = scratch / "pass.txt";
     std::ofstream(keyFile) << kKey << "\n";

@@ -194,6 +194,9 @@ int main()
     }
     const std::string cli = CINDRAL_CLI_PATH;
     const std::string settings = scratch / "settings.db";
+    // cindral-cli refuses a settings file it is pointed at that does not
+    // exist; an empty one holds the defaults.
+    std::ofstream{settings};
     const std::string keyFile = scratch / "key.txt";
     std::ofstream(keyFile) << kKey << "\n";
     const std::vector<std::string> cliEncrypt = {cli, "encrypt", "--key-file", keyFile};

@@ -1,18 +1,110 @@
 #include "cli/CommandLine.h"
 
 #include "cli/CliMessages.h"
+#include "cli/ClosestWord.h"
+#include "cli/OptionTable.h"
 
+#include <algorithm>
 #include <charconv>
+#include <getopt.h>
 #include <string>
 
 namespace {
 
-bool IsSecretOption(const std::string& name)
+// getopt_long's number for an option without a short form: beyond every
+// character.
+constexpr int kLongOnly = 256;
+
+std::string NameOf(const OptionSpec& option)
 {
-    for (const char* secret : {"-k", "-p", "--key", "--password", "--pass", "--passphrase", "--secret"}) {
-        if (name == secret) return true;
+    return option.shortName ? std::string("-") + option.shortName : std::string("--") + option.longName;
+}
+
+// Words that ask for a key or a password on the command line, and every
+// abbreviation getopt_long would take for --key-file or --password-file before
+// it reaches their "-f": refused before parsing, so that no abbreviation turns
+// a secret given on the command line into the name of a file.
+bool IsSecretOption(const std::string& argument)
+{
+    if (argument.size() >= 2 && argument[0] == '-' && argument[1] != '-') {
+        // -k and -p, also with the value stuck on (-kSECRET), unless it is an
+        // option's long name typed with one dash.
+        const std::string word = argument.substr(1, argument.find('=') - 1);
+        const auto options = AllOptions();
+        const bool longName = std::any_of(options.begin(), options.end(),
+                                          [&](const OptionSpec& option) { return word == option.longName; });
+        return !longName && (argument[1] == 'k' || argument[1] == 'p');
     }
+    if (!argument.starts_with("--") || argument.size() == 2) return false;
+    const std::string name = argument.substr(0, argument.find('='));
+    for (const char* secret : {"--key", "--pass", "--password", "--passphrase", "--passwd", "--pw", "--secret"})
+        if (name == secret) return true;
+    const auto abbreviates = [&](const std::string& option, std::size_t safeLength) {
+        return name.size() < safeLength && option.starts_with(name);
+    };
+    return abbreviates("--key-file", std::string("--key-f").size()) ||
+           abbreviates("--password-file", std::string("--password-f").size());
+}
+
+// Whether getopt_long takes the next argument as this one's value: an option
+// with a value that is not stuck on.
+bool TakesNextArgument(const std::string& argument)
+{
+    if (argument.starts_with("--")) {
+        if (argument.find('=') != std::string::npos) return false;
+        int valued = 0, matching = 0;
+        for (const OptionSpec& option : AllOptions()) {
+            const std::string longName = std::string("--") + option.longName;
+            if (longName == argument) return option.valueName != nullptr;
+            if (longName.starts_with(argument)) {
+                ++matching;
+                if (option.valueName) ++valued;
+            }
+        }
+        return matching == 1 && valued == 1;
+    }
+    if (argument.size() != 2 || argument[0] != '-') return false;
+    for (const OptionSpec& option : AllOptions())
+        if (option.shortName == argument[1]) return option.valueName != nullptr;
     return false;
+}
+
+void RefuseSecrets(const std::vector<std::string>& arguments)
+{
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // After "--" come files, whatever their names.
+        if (argument == "--") return;
+        if (IsSecretOption(argument)) throw UsageError(CliMessages::kSecretOnCommandLine);
+        if (TakesNextArgument(argument)) ++i;
+    }
+}
+
+std::vector<std::string> CommandWords()
+{
+    std::vector<std::string> words;
+    for (const CommandSpec& command : AllCommands()) words.emplace_back(command.word);
+    return words;
+}
+
+CliCommand ParseCommand(const std::string& word)
+{
+    if (word == "encrypt") return CliCommand::Encrypt;
+    if (word == "decrypt") return CliCommand::Decrypt;
+    if (word == "keys") return CliCommand::Keys;
+    if (word == "help" || word == "--help" || word == "-h") return CliCommand::Help;
+    if (word == "--version") return CliCommand::Version;
+    if (word.starts_with('-')) throw UsageError(CliMessages::OptionBeforeCommand(word.substr(0, word.find('='))));
+    throw UsageError(CliMessages::UnknownCommand(word, ClosestWord(word, CommandWords())));
+}
+
+int WholeNumber(const std::string& value, int lowest, int highest, const std::string& rule)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < lowest || number > highest)
+        throw UsageError(rule);
+    return number;
 }
 
 int ParseLevel(const std::string& value)
@@ -23,153 +115,179 @@ int ParseLevel(const std::string& value)
     throw UsageError("--level takes none, some, full, 0, 1 or 2");
 }
 
-int ParsePercent(const std::string& value)
-{
-    int percent = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), percent);
-    if (error != std::errc() || end != value.data() + value.size() || percent < 0 || percent > 100) {
-        throw UsageError("--percent takes a whole number from 0 to 100");
-    }
-    return percent;
-}
-
-int ParseJobs(const std::string& value)
-{
-    int jobs = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), jobs);
-    if (error != std::errc() || end != value.data() + value.size() || jobs < 1 || jobs > kMostJobs) {
-        throw UsageError("--jobs takes a whole number from 1 to " + std::to_string(kMostJobs));
-    }
-    return jobs;
-}
-
-CliCommand ParseCommand(const std::string& word)
-{
-    if (word == "encrypt") return CliCommand::Encrypt;
-    if (word == "decrypt") return CliCommand::Decrypt;
-    if (word == "keys") return CliCommand::Keys;
-    if (word == "help" || word == "--help" || word == "-h") return CliCommand::Help;
-    if (word == "--version") return CliCommand::Version;
-    throw UsageError("the first word must be encrypt, decrypt, keys or --help");
-}
-
-// Walks the arguments after the command word.
+// The options after the command word, through getopt_long: -oOUT, -j2,
+// --name=value, "--" and the unambiguous abbreviations of long names are
+// understood. FILEs and options come in any order, also under POSIXLY_CORRECT.
 class OptionReader
 {
 public:
-    explicit OptionReader(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+    explicit OptionReader(const std::vector<std::string>& arguments)
+    {
+        // getopt_long takes a C argument vector whose first entry is the program.
+        strings_.emplace_back("cindral-cli");
+        strings_.insert(strings_.end(), arguments.begin() + 1, arguments.end());
+        for (std::string& s : strings_) argv_.push_back(s.data());
+        argv_.push_back(nullptr);
+        for (const OptionSpec& option : AllOptions()) {
+            const int number = option.shortName ? option.shortName : kLongOnly + static_cast<int>(longs_.size());
+            longs_.push_back({option.longName, option.valueName ? required_argument : no_argument, nullptr, number});
+            numbers_.push_back(number);
+            if (option.shortName) {
+                shorts_ += option.shortName;
+                if (option.valueName) shorts_ += ':';
+            }
+        }
+        longs_.push_back({nullptr, 0, nullptr, 0});
+    }
 
+    // Returns early, with the command set, at --help or --version.
     void Read(CommandLine& line)
     {
-        bool optionsEnded = false;
-        for (position_ = 1; position_ < arguments_.size(); ++position_) {
-            const std::string& argument = arguments_[position_];
-            if (optionsEnded || argument == "-" || argument.empty() || argument[0] != '-') {
-                line.files.push_back(argument);
-                continue;
+        // "-": every FILE is returned in its place among the options, whatever
+        // POSIXLY_CORRECT says; ":": a missing value is told apart from an
+        // unknown option. The messages are the program's own.
+        const std::string optionString = "-:" + shorts_;
+        opterr = 0;
+        optind = 0;
+        const int argc = static_cast<int>(argv_.size()) - 1;
+        for (;;) {
+            element_ = std::max(optind, 1);
+            const int number = getopt_long(argc, argv_.data(), optionString.c_str(), longs_.data(), nullptr);
+            if (number == -1) break;
+            if (number == 1) {
+                AddFile(line, optarg);
+            } else if (number == '?') {
+                Unknown();
+            } else if (number == ':') {
+                throw UsageError(NameOf(SpecOf(optopt)) + " needs a value");
+            } else {
+                const OptionSpec& option = SpecOf(number);
+                if (option.id == OptionId::Help || option.id == OptionId::Version) {
+                    line.command = option.id == OptionId::Help ? CliCommand::Help : CliCommand::Version;
+                    return;
+                }
+                Apply(option, option.valueName ? std::optional<std::string>(optarg) : std::nullopt, line);
             }
-            if (argument == "--") {
-                optionsEnded = true;
-                continue;
-            }
-            ReadOption(argument, line);
         }
+        // After "--": files only.
+        for (int index = optind; index < argc; ++index) AddFile(line, argv_[static_cast<std::size_t>(index)]);
     }
 
 private:
-    void ReadOption(const std::string& argument, CommandLine& line)
+    const OptionSpec& SpecOf(int number) const
     {
-        const std::size_t equals = argument.find('=');
-        name_ = argument.substr(0, equals);
-        inlineValue_ = equals == std::string::npos ? std::nullopt
-                                                   : std::optional<std::string>(argument.substr(equals + 1));
+        const auto found = std::find(numbers_.begin(), numbers_.end(), number);
+        return AllOptions()[static_cast<std::size_t>(found - numbers_.begin())];
+    }
 
-        if (IsSecretOption(name_)) throw UsageError(CliMessages::kSecretOnCommandLine);
-        if (name_ == "--help" || name_ == "-h") {
-            line.command = CliCommand::Help;
-        } else if (name_ == "--version") {
-            NoValue();
-            line.command = CliCommand::Version;
-        } else if (name_ == "--text") {
-            Flag(line.textMode);
-        } else if (name_ == "--in-place") {
-            Flag(line.inPlace);
-        } else if (name_ == "--static" || name_ == "--dynamic") {
-            NoValue();
-            if (line.dynamic && *line.dynamic != (name_ == "--dynamic")) {
+    static void AddFile(CommandLine& line, const char* file)
+    {
+        if (*file == '\0') throw UsageError("a FILE name is empty");
+        line.files.emplace_back(file);
+    }
+
+    // getopt_long refused an option: tell which and why.
+    [[noreturn]] void Unknown() const
+    {
+        // A value given to an option that takes none.
+        if (std::find(numbers_.begin(), numbers_.end(), optopt) != numbers_.end() && optopt != 0)
+            throw UsageError("--" + std::string(SpecOf(optopt).longName) + " takes no value");
+        if (optopt != 0) {
+            // A long name typed with one dash: getopt_long read it as -k, -e, ...
+            const std::string argument = argv_[static_cast<std::size_t>(element_)];
+            const std::string word = argument.substr(0, argument.find('='));
+            for (const OptionSpec& option : AllOptions())
+                if (word == std::string("-") + option.longName)
+                    throw UsageError(CliMessages::UnknownOption(word, std::string("--") + option.longName));
+            throw UsageError(CliMessages::UnknownOption(std::string("-") + static_cast<char>(optopt), {}));
+        }
+        const std::string argument = argv_[static_cast<std::size_t>(optind - 1)];
+        const std::string name = argument.substr(0, argument.find('='));
+        std::vector<std::string> matches, names;
+        for (const OptionSpec& option : AllOptions()) {
+            const std::string longName = std::string("--") + option.longName;
+            names.push_back(longName);
+            if (longName.starts_with(name)) matches.push_back(longName);
+        }
+        if (matches.size() > 1) throw UsageError(CliMessages::AmbiguousOption(name, matches));
+        throw UsageError(CliMessages::UnknownOption(name, ClosestWord(name, names)));
+    }
+
+    void Apply(const OptionSpec& option, const std::optional<std::string>& value, CommandLine& line)
+    {
+        name_ = NameOf(option);
+        if (value && value->empty()) throw UsageError("the value of " + name_ + " is empty");
+        using enum OptionId;
+        switch (option.id) {
+        case Text: line.textMode = true; break;
+        case InPlace: line.inPlace = true; break;
+        case Static:
+        case Dynamic:
+            if (line.dynamic && *line.dynamic != (option.id == Dynamic))
                 throw UsageError("--static and --dynamic exclude each other");
-            }
-            line.dynamic = name_ == "--dynamic";
-        } else if (name_ == "-o" || name_ == "--output") {
-            Once(line.outputPath);
-        } else if (name_ == "--key-file") {
-            Once(line.keyFile);
-        } else if (name_ == "--nickname") {
-            Once(line.nickname);
-        } else if (name_ == "--password-file") {
-            Once(line.passwordFile);
-        } else if (name_ == "--settings") {
-            Once(line.settingsPath);
-        } else if (name_ == "--set") {
-            Once(line.setChoice);
-        } else if (name_ == "--level") {
-            if (line.level) Repeated();
-            line.level = ParseLevel(Value());
-        } else if (name_ == "--percent") {
-            if (line.percent) Repeated();
-            line.percent = ParsePercent(Value());
-        } else if (name_ == "--jobs" || name_ == "-j") {
-            if (line.jobs) Repeated();
-            line.jobs = ParseJobs(Value());
-        } else {
-            throw UsageError("unknown option " + name_);
+            line.dynamic = option.id == Dynamic;
+            break;
+        case Output: Once(line.outputPath, *value); break;
+        case KeyFile: Once(line.keyFile, *value); break;
+        case Nickname: Once(line.nickname, *value); break;
+        case PasswordFile: Once(line.passwordFile, *value); break;
+        case Settings: Once(line.settingsPath, *value); break;
+        case Set: Once(line.setChoice, *value); break;
+        case Level: Once(line.level, ParseLevel(*value)); break;
+        case Percent:
+            Once(line.percent, WholeNumber(*value, 0, 100, "--percent takes a whole number from 0 to 100"));
+            break;
+        case Jobs:
+            Once(line.jobs, WholeNumber(*value, 1, kMostJobs,
+                                        "-j takes a whole number from 1 to " + std::to_string(kMostJobs)));
+            break;
+        case KeyIndex:
+            Once(line.keyIndex, WholeNumber(*value, 0, 1 << 30, "--key-index takes a whole number from 0"));
+            break;
+        case Help:
+        case Version: break;
         }
     }
 
-    void Flag(bool& flag)
+    template <typename T>
+    void Once(std::optional<T>& target, T value) const
     {
-        NoValue();
-        flag = true;
+        if (target) throw UsageError(name_ + " is given twice");
+        target = std::move(value);
     }
 
-    void Once(std::optional<std::string>& target)
-    {
-        if (target) Repeated();
-        target = Value();
-    }
-
-    [[noreturn]] void Repeated() const { throw UsageError(name_ + " is given twice"); }
-
-    void NoValue() const
-    {
-        if (inlineValue_) throw UsageError(name_ + " takes no value");
-    }
-
-    std::string Value()
-    {
-        if (inlineValue_) return *inlineValue_;
-        if (position_ + 1 >= arguments_.size()) throw UsageError(name_ + " needs a value");
-        return arguments_[++position_];
-    }
-
-    const std::vector<std::string>& arguments_;
-    std::size_t position_ = 0;
-    std::string name_;
-    std::optional<std::string> inlineValue_;
+    std::vector<std::string> strings_;
+    std::vector<char*> argv_;
+    std::vector<option> longs_;
+    std::vector<int> numbers_;   // getopt_long's number for each option of the table, in its order
+    std::string shorts_;
+    int element_ = 1;            // the argument getopt_long was working on
+    std::string name_;           // the option being applied, as messages name it
 };
 
 void CheckKeysCommand(const CommandLine& line)
 {
-    const bool cipherOptions = line.textMode || line.inPlace || line.outputPath || line.keyFile
-        || line.nickname || line.level || line.percent || line.dynamic || line.setChoice || line.jobs;
-    if (cipherOptions || !line.files.empty()) {
-        throw UsageError("keys takes only --settings and --password-file");
-    }
+    const bool cipherOptions = line.textMode || line.inPlace || line.outputPath || line.keyFile || line.nickname ||
+        line.keyIndex || line.level || line.percent || line.dynamic || line.setChoice || line.jobs;
+    if (cipherOptions || !line.files.empty()) throw UsageError("keys takes only --settings and --password-file");
+}
+
+void CheckStandardInput(const CommandLine& line)
+{
+    const auto isStream = [](const std::optional<std::string>& name) { return name && *name == kStandardStream; };
+    const int readers = (line.textMode ? 1 : 0) + (isStream(line.keyFile) ? 1 : 0) +
+        (isStream(line.passwordFile) ? 1 : 0) +
+        static_cast<int>(std::count(line.files.begin(), line.files.end(), kStandardStream));
+    if (readers > 1) throw UsageError(CliMessages::kStandardInputTwice);
+    if (line.inPlace && std::count(line.files.begin(), line.files.end(), kStandardStream) > 0)
+        throw UsageError("standard input (-) cannot be written in place; give -o OUT");
 }
 
 void CheckCipherCommand(const CommandLine& line)
 {
-    if (line.keyFile && line.nickname) throw UsageError("--key-file and --nickname exclude each other");
+    if ((line.keyFile ? 1 : 0) + (line.nickname ? 1 : 0) + (line.keyIndex ? 1 : 0) > 1)
+        throw UsageError("--key-file, --nickname and --key-index exclude each other");
+    CheckStandardInput(line);
     if (line.textMode) {
         if (!line.files.empty() || line.outputPath || line.inPlace) {
             throw UsageError("--text reads standard input and writes standard output; it takes no FILE, -o or --in-place");
@@ -189,6 +307,7 @@ void CheckCipherCommand(const CommandLine& line)
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
+    RefuseSecrets(arguments);
     if (arguments.empty()) throw UsageError("no command given");
     CommandLine line;
     line.command = ParseCommand(arguments[0]);
@@ -202,83 +321,4 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
         CheckCipherCommand(line);
     }
     return line;
-}
-
-namespace {
-
-constexpr const char* kUsageLines =
-    "Usage: cindral-cli encrypt|decrypt --text [options] < IN > OUT\n"
-    "       cindral-cli encrypt|decrypt [options] FILE -o OUT\n"
-    "       cindral-cli encrypt|decrypt [options] --in-place FILE...\n"
-    "       cindral-cli keys [--settings F] [--password-file F]\n";
-
-} // namespace
-
-std::string UsageText()
-{
-    return std::string(kUsageLines) + "Try 'cindral-cli --help' for the options.\n";
-}
-
-std::string HelpText()
-{
-    return std::string(kUsageLines) + R"(
-Encrypts or decrypts texts and files with the same engine and the same settings
-as the Cindral window: a text or file encrypted in one decrypts in the other.
-
-Commands:
-  encrypt, decrypt      transform a text (--text) or files
-  keys                  list the nicknames of the stored keys with their
-                        indices, marking the chosen one (never shows a key)
-
-Where the data goes:
-  --text                read a text from standard input (UTF-8) and write the
-                        result to standard output. Blanks, tabs and line breaks
-                        survive; an encrypted text is written in lines of 72
-                        characters, and decryption ignores blanks, tabs and line
-                        breaks, so a rewrapped or indented ciphertext still
-                        decrypts. Every character must exist in Windows-1252.
-  FILE -o OUT           write the result of FILE to OUT (OUT may be FILE)
-  --in-place FILE...    write each FILE over itself; every FILE is run even when
-                        one fails, and the ones that failed are listed
-                        A FILE without -o or --in-place is refused.
-  -j, --jobs N          run up to N files at once, each on its own thread
-                        (default: the number of processors this program may
-                        use; 1 runs them one after the other). The files and
-                        the messages are the same as one after the other.
-
-The key (never on the command line):
-  --key-file F          the key is the bytes of F, taken as they are, except that
-                        one line break (LF or CR LF) at its end is dropped;
-                        a key is at most 16383 bytes, however it is given
-  --nickname NAME       the key stored under NAME (see 'keys')
-                        Without either, the key is asked for on the terminal
-                        without echo (twice when encrypting) and its characters
-                        are taken as the window takes a typed key (as
-                        Windows-1252 bytes). An empty key is refused.
-  --password-file F     the password of the stored keys, when they are protected;
-                        without it the password is asked for on the terminal
-
-Options (without them, the stored settings for the mode are used, as the window
-uses them; on a fresh settings file: texts None, 25 %, dynamic, the default text
-set; files Some, 10 %, static, every byte):
-  --level none|some|full (or 0|1|2)
-                        diffusion: how far the data shifts the random stream
-  --percent N           degree of randomness of the permutations, 0 to 100
-  --static, --dynamic   one permutation for every block, or a new one per block
-  --set default|all|F|NAME
-                        the character set: the built-in default of the mode,
-                        all 256 bytes, a file F holding exactly 256 characters
-                        '0' and '1' (byte 0 first; one line break may follow),
-                        or the name of a stored set of the mode's family. A
-                        text set must hold the bytes 165, 208, 222 and 254 and
-                        none of 0, 9, 10, 13 and 32.
-  --settings F          use the settings file F (also: CINDRAL_SETTINGS)
-  -h, --help            show this text
-  --version             show the program's name and version
-
-Exit status: 0 done, 1 a run failed (the message says why), 2 usage error,
-130, 143 or 129 interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP: every file
-being run was left as it was and the files not yet started were not started.
-On a terminal, file runs show their progress on standard error.
-)";
 }

@@ -6,17 +6,29 @@
 #include <string>
 #include <vector>
 
-// A malformed command line: the program prints the message and a short usage
-// text and exits with status 2. The message never repeats an option's value.
+// A command line the program refuses before it does anything: it prints the
+// message (and, for a malformed command line, a short usage text) and exits
+// with status 2. The message never repeats an option's value.
 class UsageError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(const std::string& message, bool showUsage = true)
+        : std::runtime_error(message), showUsage_(showUsage)
+    {
+    }
+    bool ShowUsage() const { return showUsage_; }
+
+private:
+    bool showUsage_;
 };
 
 // The most files --jobs lets run at once: far beyond any machine's cores, low
 // enough that a mistyped number does not start thousands of threads.
 constexpr int kMostJobs = 256;
+
+// The name that stands for standard input as FILE, --key-file or
+// --password-file, and for standard output as OUT.
+inline constexpr const char* kStandardStream = "-";
 
 enum class CliCommand { Encrypt, Decrypt, Keys, Help, Version };
 
@@ -31,6 +43,7 @@ struct CommandLine
 
     std::optional<std::string> keyFile;
     std::optional<std::string> nickname;
+    std::optional<int> keyIndex;             // --key-index N: the stored pair N, as 'keys' numbers it
     std::optional<std::string> passwordFile;
     std::optional<std::string> settingsPath;
 
@@ -42,6 +55,3 @@ struct CommandLine
 
 // Throws UsageError.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
-
-std::string UsageText();
-std::string HelpText();

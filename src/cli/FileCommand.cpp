@@ -7,7 +7,6 @@
 #include "cli/MessageOutput.h"
 #include "cli/RunFailure.h"
 #include "cli/RunInTurn.h"
-#include "cli/SameFileOrder.h"
 #include "cli/TerminalProgress.h"
 #include "engine/Viginere.h"
 
@@ -20,6 +19,25 @@
 #include <unistd.h>
 
 namespace {
+
+// A message of the engine with the paths it was given replaced by the names
+// the user knows.
+std::string Renamed(std::string message, const FileJob& job)
+{
+    for (const auto& [path, name] : {std::pair(job.input, job.inputName), std::pair(job.output, job.outputName)}) {
+        if (path == name) continue;
+        for (std::size_t at = 0; (at = message.find(path, at)) != std::string::npos; at += name.size())
+            message.replace(at, path.size(), name);
+    }
+    return message;
+}
+
+// What an interrupted run says: the input was left as it was, or, when it
+// came from a stream, the output.
+std::string InterruptedMessage(const FileJob& job)
+{
+    return CliMessages::Prefixed(CliMessages::Interrupted(job.inputIsStream ? job.outputName : job.inputName));
+}
 
 // Runs one job: what it has to say, and whether it succeeded, failed or was
 // stopped by a signal.
@@ -34,22 +52,22 @@ FileOutcome RunOneFile(const FileJob& job, CipherParameters parameters, bool enc
     bool stopped = false;
     const auto failure = FailureOf([&] {
         try {
-            Viginere context(parameters, display);
+            Viginere context(parameters, display, job.files);
             context.SetCancelRequest(&cancel);
             context.Run(encrypt);
             context.Finish();
             for (const std::string& warning : context.Warnings())
-                outcome.messages.push_back(CliMessages::Warning(warning));
+                outcome.messages.push_back(CliMessages::Prefixed(CliMessages::Warning(Renamed(warning, job))));
         } catch (const Viginere_Cancelled&) {
             stopped = true;
         }
     });
     if (stopped) {
         outcome.kind = FileOutcome::Kind::Interrupted;
-        outcome.messages = {CliMessages::Interrupted(job.input)};
+        outcome.messages = {InterruptedMessage(job)};
     } else if (failure) {
         outcome.kind = FileOutcome::Kind::Failed;
-        outcome.messages = {*failure};
+        outcome.messages = {CliMessages::Prefixed(Renamed(*failure, job))};
     } else {
         outcome.kind = FileOutcome::Kind::Done;
     }
@@ -69,12 +87,12 @@ void ReportInterruption(const std::vector<FileJob>& jobs, const std::vector<File
                                       [](const FileOutcome& outcome) { return outcome.kind != Kind::NotStarted; });
     if (started == outcomes.rend()) {
         // Stopped before the first run began: that file is untouched too.
-        output.Print(CliMessages::Interrupted(jobs.front().input));
+        output.Print(InterruptedMessage(jobs.front()));
         return;
     }
     const auto last = static_cast<std::size_t>(outcomes.rend() - started - 1);
     if (started->kind == Kind::Done)
-        output.Print(CliMessages::InterruptedAfter(jobs[last].input, last + 1 < jobs.size()));
+        output.Print(CliMessages::Prefixed(CliMessages::InterruptedAfter(jobs[last].inputName, last + 1 < jobs.size())));
 }
 
 } // namespace
@@ -91,16 +109,13 @@ int RunFileCommand(const std::vector<FileJob>& jobs, const CipherParameters& par
     {
         std::optional<BatchProgress> batchProgress;
         if (terminal && atOnce > 1) batchProgress.emplace(output, jobs.size());
-        SameFileOrder sameFiles(jobs);
         RunInTurn(jobs.size(), atOnce, signals.Request(), [&](std::size_t index) {
-            sameFiles.WaitForEarlier(index);
             std::unique_ptr<EngineDisplay> display;
             if (batchProgress) display = batchProgress->ForFile(index);
-            else if (terminal) display = std::make_unique<TerminalProgress>(stderr, jobs[index].input);
+            else if (terminal) display = std::make_unique<TerminalProgress>(stderr, jobs[index].inputName);
             FileOutcome outcome = RunOneFile(jobs[index], parameters, encrypt, signals.Request(), display.get());
             // The file's own progress line is gone before its messages are printed.
             display.reset();
-            sameFiles.Ended(index);
             report.Ended(index, std::move(outcome));
         });
     }
@@ -112,10 +127,11 @@ int RunFileCommand(const std::vector<FileJob>& jobs, const CipherParameters& par
     }
     std::vector<std::string> failed;
     for (std::size_t i = 0; i < jobs.size(); ++i)
-        if (outcomes[i].kind == FileOutcome::Kind::Failed) failed.push_back(jobs[i].input);
+        if (outcomes[i].kind == FileOutcome::Kind::Failed) failed.push_back(jobs[i].inputName);
     if (failed.empty()) return 0;
     if (jobs.size() > 1) {
-        output.Print(CliMessages::FilesFailed(static_cast<int>(failed.size()), static_cast<int>(jobs.size())));
+        output.Print(CliMessages::Prefixed(
+            CliMessages::FilesFailed(static_cast<int>(failed.size()), static_cast<int>(jobs.size()))));
         for (const std::string& input : failed) output.Print("  " + input);
     }
     return 1;

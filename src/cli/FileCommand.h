@@ -5,10 +5,20 @@
 #include <string>
 #include <vector>
 
+class FileOperations;
+
 struct FileJob
 {
+    // The paths the engine reads and writes.
     std::string input;
     std::string output;
+    // How messages name them: the user's names, which differ from the paths
+    // above where a stream stands behind them ("standard input").
+    std::string inputName;
+    std::string outputName;
+    bool inputIsStream = false;
+    // The engine's file operations; null for the system's own.
+    FileOperations* files = nullptr;
 };
 
 // Runs every job, also after one failed, up to threads of them at once (each
@@ -22,6 +32,7 @@ struct FileJob
 // SIGINT, SIGTERM or SIGHUP stop every run at its next block, leaving its files
 // as they were ("Interrupted; FILE was left as it was." for each); the jobs not
 // yet started are not started, and the status is 128 plus the signal's number.
+// Every message starts with "cindral-cli: ". The jobs work on different files.
 // The active file set must be in place before, and stay as it is.
 int RunFileCommand(const std::vector<FileJob>& jobs, const CipherParameters& parameters, bool encrypt,
                    int threads);

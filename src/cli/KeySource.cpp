@@ -20,7 +20,7 @@ SecretString AskHidden(const char* prompt, const char* noTerminalMessage, const 
     // The conversion takes and gives std::string; both copies are wiped.
     std::string utf8(typed->View());
     const ScopedStringWipe wipeUtf8(utf8);
-    SecretString secret(EightBitFromUtf8(utf8, what));
+    SecretString secret(EightBitFromUtf8(utf8, what, TextKind::Secret));
     if (secret.size() > kLongestKey) throw CliFailure(CliMessages::TypedSecretTooLong(what, secret.size(), kLongestKey));
     return secret;
 }
@@ -35,15 +35,26 @@ SecretString PromptedKey(bool encrypt)
     return key;
 }
 
-SecretString StoredKey(const CommandLine& line, const TSettingsStore& settings, const std::string& nickname)
+// The stored key chosen by its nickname or, without one, by its index.
+SecretString StoredKey(const CommandLine& line, const TSettingsStore& settings,
+                       const std::optional<std::string>& nickname)
 {
     KeyStore keys(settings);
     LoadStoredPairs(line, keys);
     if (keys.nrKeys() == 0) throw CliFailure(CliMessages::kNoStoredKeys);
-    const auto& nicknames = keys.NicknameList();
-    const auto found = std::find(nicknames.begin(), nicknames.end(), nickname);
-    if (found == nicknames.end()) throw CliFailure(CliMessages::UnknownNickname(nickname));
-    return keys.RealKeyList()[static_cast<std::size_t>(found - nicknames.begin())];
+    // Under a wrong password the nicknames are nonsense and none matches.
+    const std::string hint = keys.PasswordProtected() ? std::string("\n") + CliMessages::kPasswordMayBeWrong : "";
+    std::size_t index = 0;
+    if (nickname) {
+        const auto& nicknames = keys.NicknameList();
+        const auto found = std::find(nicknames.begin(), nicknames.end(), *nickname);
+        if (found == nicknames.end()) throw CliFailure(CliMessages::UnknownNickname(*nickname) + hint);
+        index = static_cast<std::size_t>(found - nicknames.begin());
+    } else {
+        if (*line.keyIndex >= keys.nrKeys()) throw CliFailure(CliMessages::UnknownKeyIndex(*line.keyIndex, keys.nrKeys()));
+        index = static_cast<std::size_t>(*line.keyIndex);
+    }
+    return keys.RealKeyList()[index];
 }
 
 } // namespace
@@ -66,7 +77,9 @@ SecretString ObtainKey(const CommandLine& line, const TSettingsStore& settings, 
         key = ReadSecretFile(*line.keyFile, "key");
     } else if (line.nickname) {
         // Nicknames are 8-bit texts like the ones the window shows.
-        key = StoredKey(line, settings, EightBitFromUtf8(*line.nickname, "nickname"));
+        key = StoredKey(line, settings, EightBitFromUtf8(*line.nickname, "nickname", TextKind::Plain));
+    } else if (line.keyIndex) {
+        key = StoredKey(line, settings, std::nullopt);
     } else {
         key = PromptedKey(encrypt);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Where the key of a run comes from: a key file, a stored nickname or the
-// terminal. Never the command line or the environment.
+// Where the key of a run comes from: a key file, a stored key chosen by its
+// nickname or index, or the terminal. Never the command line or the
+// environment.
 #include "cli/CommandLine.h"
 #include "secrets/SecretString.h"
 #include "settings/TSettingsStore.h"
@@ -11,7 +12,7 @@ class KeyStore;
 
 // The key for the run. A prompted key is asked twice when encrypting, so a typo
 // is caught. Throws CliFailure for an empty key, keys that differ, a missing
-// terminal or an unknown nickname; the message never holds a key.
+// terminal, an unknown nickname or index; the message never holds a key.
 SecretString ObtainKey(const CommandLine& line, const TSettingsStore& settings, bool encrypt);
 
 // Loads the stored pairs into keys, asking for their password first when they

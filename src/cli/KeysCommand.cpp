@@ -4,6 +4,7 @@
 #include "cli/CliMessages.h"
 #include "cli/KeySource.h"
 #include "cli/RunFailure.h"
+#include "cli/StandardStreams.h"
 #include "keys/KeyStore.h"
 
 #include <cstdio>
@@ -14,14 +15,17 @@ int RunKeysCommand(const CommandLine& line, const TSettingsStore& settings)
         KeyStore keys(settings);
         const int chosen = LoadStoredPairs(line, keys);
         if (keys.nrKeys() == 0) {
-            std::fprintf(stderr, "%s\n", CliMessages::kNoStoredKeys);
+            PrintFailure(CliMessages::kNoStoredKeys);
             return;
         }
+        std::string listing;
         for (int i = 0; i < keys.nrKeys(); ++i) {
             const std::string nickname = Windows1252ToUtf8(keys.NicknameList()[static_cast<std::size_t>(i)]);
-            std::printf("%c %d %s\n", i == chosen ? '*' : ' ', i, nickname.c_str());
+            listing += std::string(i == chosen ? "* " : "  ") + std::to_string(i) + " " + nickname + "\n";
         }
-        if (std::fflush(stdout) != 0) throw CliFailure(CliMessages::kCannotWriteOutput);
+        WriteStandardOutput(listing);
+        // A wrong password is not detected; it shows as nonsense above.
+        if (keys.PasswordProtected()) PrintFailure(CliMessages::kPasswordMayBeWrong);
     });
     if (!failure) return 0;
     PrintFailure(*failure);

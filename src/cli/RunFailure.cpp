@@ -25,7 +25,11 @@ std::optional<std::string> FailureOf(const std::function<void()>& action, bool e
     } catch (const Ranrot_Errors& error) {
         return error.Message();
     } catch (const SettingsStoreError& error) {
-        return error.Message();
+        // The first line names the stored value the program was after, which
+        // means nothing to the user; the cause follows on the next.
+        const std::string message = error.Message();
+        const std::size_t lineEnd = message.find('\n');
+        return lineEnd == std::string::npos ? message : message.substr(lineEnd + 1);
     } catch (const MalformedSetError& error) {
         return error.Message();
     } catch (...) {
@@ -35,5 +39,5 @@ std::optional<std::string> FailureOf(const std::function<void()>& action, bool e
 
 void PrintFailure(const std::string& message)
 {
-    std::fprintf(stderr, "%s\n", CrLfToLineFeeds(message).c_str());
+    std::fprintf(stderr, "%s\n", CliMessages::Prefixed(CrLfToLineFeeds(message)).c_str());
 }

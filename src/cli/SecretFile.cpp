@@ -1,8 +1,10 @@
 #include "cli/SecretFile.h"
 
 #include "cli/CliMessages.h"
+#include "cli/CommandLine.h"
 #include "cli/RunFailure.h"
-#include "engine/EngineErrors.h"
+#include "cli/StandardStreams.h"
+#include "engine/files/UniqueDescriptor.h"
 #include "engine/LongestKey.h"
 #include "engine/SystemErrorText.h"
 #include "secrets/MemoryWipe.h"
@@ -13,28 +15,25 @@
 
 namespace {
 
-class ReadOnlyFile
+std::string CannotRead(const std::string& path, const std::string& what, int error)
 {
-public:
-    explicit ReadOnlyFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~ReadOnlyFile()
-    {
-        if (fd_ >= 0) close(fd_);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    int fd_;
-};
+    return path == kStandardStream ? CliMessages::CannotReadSecretInput(what, SystemErrorText(error))
+                                   : CliMessages::CannotReadSecretFile(what, path, SystemErrorText(error));
+}
 
 } // namespace
 
 SecretString ReadSecretFile(const std::string& path, const std::string& what)
 {
-    ReadOnlyFile file(path);
-    if (file.Fd() < 0) throw Viginere_Errors(CliMessages::CannotReadSecretFile(path, SystemErrorText(errno)));
+    UniqueDescriptor opened;
+    int source = STDIN_FILENO;
+    if (path == kStandardStream) {
+        CheckStandardInputOpen();
+    } else {
+        opened = UniqueDescriptor(open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+        if (!opened.IsOpen()) throw CliFailure(CannotRead(path, what, errno));
+        source = opened.Get();
+    }
     // The longest key and a CR LF after it, and one byte more to tell that
     // there is more.
     const std::size_t enough = kLongestKey + 3;
@@ -47,13 +46,13 @@ SecretString ReadSecretFile(const std::string& path, const std::string& what)
         ~WipeOnExit() { WipeMemory(bytes, sizeof bytes); }
     } wipeBuffer{buffer};
     while (secret.size() < enough) {
-        const ssize_t n = read(file.Fd(), buffer, sizeof buffer);
+        const ssize_t n = read(source, buffer, sizeof buffer);
         if (n > 0) {
             secret.append(std::string_view(buffer, static_cast<std::size_t>(n)));
         } else if (n == 0) {
             break;
         } else if (errno != EINTR) {
-            throw Viginere_Errors(CliMessages::CannotReadSecretFile(path, SystemErrorText(errno)));
+            throw CliFailure(CannotRead(path, what, errno));
         }
     }
     if (!secret.empty() && secret.back() == '\n') {

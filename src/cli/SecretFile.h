@@ -4,9 +4,9 @@
 
 #include <string>
 
-// The bytes of the file at path, taken as they are, except that one line break
-// (LF or CR LF) at the end is dropped. Throws Viginere_Errors naming the path
-// (never the contents) when the file cannot be read, and CliFailure when it
-// holds more than a key may (what names it in the message: "key",
-// "password"); a larger file is never read whole.
+// The bytes of the file at path ("-": standard input), taken as they are,
+// except that one line break (LF or CR LF) at the end is dropped. Throws
+// CliFailure naming the key or password file (never the contents) when it
+// cannot be read or holds more than a key may (what names it in the message:
+// "key", "password"); a larger file is never read whole.
 SecretString ReadSecretFile(const std::string& path, const std::string& what);

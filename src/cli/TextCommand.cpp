@@ -4,49 +4,13 @@
 #include "cli/CliMessages.h"
 #include "cli/EightBitText.h"
 #include "cli/RunFailure.h"
+#include "cli/StandardStreams.h"
 #include "engine/text/CipherTextLayout.h"
 #include "engine/Viginere.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <unistd.h>
-
-namespace {
-
-std::string ReadStandardInput()
-{
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n > 0) {
-            text.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            return text;
-        } else if (errno != EINTR) {
-            throw CliFailure(CliMessages::kCannotReadInput);
-        }
-    }
-}
-
-void WriteStandardOutput(const std::string& text)
-{
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = write(STDOUT_FILENO, text.data() + written, text.size() - written);
-        if (n > 0) {
-            written += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno != EINTR) {
-            throw CliFailure(CliMessages::kCannotWriteOutput);
-        }
-    }
-}
-
-} // namespace
-
 std::string TransformText(const std::string& utf8Input, CipherParameters parameters, bool encrypt)
 {
-    std::string text = LineBreaksToCrLf(EightBitFromUtf8(utf8Input, "text"));
+    std::string text = LineBreaksToCrLf(EightBitFromUtf8(utf8Input, "text", TextKind::Plain));
     if (text.find('\0') != std::string::npos) throw CliFailure(CliMessages::kTextWithNul);
     parameters.input = std::move(text);
     parameters.isFile = false;
@@ -61,9 +25,10 @@ int RunTextCommand(const CipherParameters& parameters, bool encrypt)
     std::string output;
     const auto failure = FailureOf([&] {
         output = TransformText(ReadStandardInput(), parameters, encrypt);
-        // On a terminal the encrypted lines end with a line break so the prompt
-        // does not run on; decryption ignores it anyway.
-        if (encrypt && !output.empty() && isatty(STDOUT_FILENO)) output += '\n';
+        // Every encrypted line ends with a line break, the last one too, as a
+        // text file's lines do (a shell's "while read" drops a last line
+        // without one); decryption ignores it.
+        if (encrypt && !output.empty()) output += '\n';
         WriteStandardOutput(output);
     }, true);
     if (!failure) return 0;

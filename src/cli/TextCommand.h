@@ -11,6 +11,8 @@
 // UTF-8 with LF line breaks. Throws the engine's errors and CliFailure.
 std::string TransformText(const std::string& utf8Input, CipherParameters parameters, bool encrypt);
 
-// Reads all of standard input, transforms it and writes standard output.
-// Returns the exit status; failures are printed on standard error.
+// Reads all of standard input, transforms it and writes standard output (an
+// encrypted text with a line break after its last line). Returns the exit
+// status; failures are printed on standard error and write nothing to
+// standard output.
 int RunTextCommand(const CipherParameters& parameters, bool encrypt);

@@ -66,8 +66,8 @@ TEST_F(CliTest, InPlaceRunsEveryFileAndReportsTheOneThatFailed)
     const CliResult encrypted =
         Cli({"encrypt", "--key-file", keyFile_, "--in-place", Path("a.bin"), Path("b.bin"), Path("c.bin")});
     EXPECT_EQ(encrypted.status, 1);
-    EXPECT_EQ(encrypted.err, "The input file " + Path("b.bin") + " doesn't exist!\n"
-                             "1 of 3 files failed and were left as they were:\n  " + Path("b.bin") + "\n");
+    EXPECT_EQ(encrypted.err, "cindral-cli: The input file " + Path("b.bin") + " doesn't exist!\n"
+                             "cindral-cli: 1 of 3 files failed and were left as they were:\n  " + Path("b.bin") + "\n");
     EXPECT_NE(ReadFile(Path("a.bin")), RandomBytes(5000, 0));
     EXPECT_NE(ReadFile(Path("c.bin")), RandomBytes(85000, 2));
 
@@ -88,8 +88,6 @@ TEST_F(CliTest, FilesRunAtOnceGiveTheFilesAndMessagesOfOneAfterTheOther)
     for (std::size_t i = 0; i < sizes.size(); ++i) files.push_back(Path("f" + std::to_string(i) + ".bin"));
     files.insert(files.begin() + 1, Path("missing.bin"));
     files.insert(files.begin() + 4, Path("folder"));
-    // A file named twice is run twice, one run after the other.
-    files.push_back(Path("f2.bin"));
     fs::create_directory(Path("folder"));
     const auto writeFiles = [&] {
         for (std::size_t i = 0; i < sizes.size(); ++i)
@@ -114,11 +112,12 @@ TEST_F(CliTest, FilesRunAtOnceGiveTheFilesAndMessagesOfOneAfterTheOther)
     const CliResult oneAfterTheOther = run("1");
     EXPECT_EQ(oneAfterTheOther.status, 1);
     EXPECT_EQ(oneAfterTheOther.err,
-              "Warning: " + Path("f0.bin") + " has 1 other name (hard link), which still shows the old contents.\n"
-              "The input file " + Path("missing.bin") + " doesn't exist!\n"
-              "The input file " + Path("folder") + " is a folder, not a file!\n"
-              "2 of 9 files failed and were left as they were:\n  " + Path("missing.bin") + "\n  " + Path("folder") +
-                  "\n");
+              "cindral-cli: warning: " + Path("f0.bin") +
+                  " has 1 other name (hard link), which still shows the old contents.\n"
+              "cindral-cli: The input file " + Path("missing.bin") + " doesn't exist!\n"
+              "cindral-cli: The input file " + Path("folder") + " is a folder, not a file!\n"
+              "cindral-cli: 2 of 8 files failed and were left as they were:\n  " + Path("missing.bin") + "\n  " +
+                  Path("folder") + "\n");
     const std::vector<std::string> encrypted = contents();
     // Without --jobs, as many run at once as there are processors.
     for (const std::string& jobs : {std::string("2"), std::string("5"), std::string()}) {
@@ -142,7 +141,7 @@ TEST_F(CliTest, FailedFileRunLeavesTheOutputAsItWas)
     fs::permissions(Path("out.bin"), fs::perms::owner_read);
     const CliResult result = Cli({"encrypt", "--key-file", keyFile_, Path("plain.bin"), "-o", Path("out.bin")});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "You have not permission to write over the output file " + Path("out.bin") + "!\n");
+    EXPECT_EQ(result.err, "cindral-cli: You have not permission to write over the output file " + Path("out.bin") + "!\n");
     EXPECT_EQ(ReadFile(Path("out.bin")), "precious");
     EXPECT_EQ(FolderEntries(scratch_.Path()), (std::vector<std::string>{"key.txt", "out.bin", "plain.bin"}));
 }
@@ -157,8 +156,13 @@ TEST_F(CliTest, FoldersAreRefusedBeforeTheRunAndNothingIsCreated)
         std::string message;
     };
     const Case cases[] = {
-        {{Path("folder"), "-o", Path("out.bin")}, "The input file " + Path("folder") + " is a folder, not a file!\n"},
-        {{Path("plain.bin"), "-o", Path("folder")}, "The output file " + Path("folder") + " is a folder, not a file!\n"},
+        {{Path("folder"), "-o", Path("out.bin")},
+         "cindral-cli: The input file " + Path("folder") + " is a folder, not a file!\n"},
+        {{Path("plain.bin"), "-o", Path("folder")},
+         "cindral-cli: The output file " + Path("folder") + " is a folder, not a file!\n"},
+        // In the window's words.
+        {{Path("plain.bin"), "-o", Path("no folder") + "/out.bin"},
+         "cindral-cli: The output folder " + Path("no folder") + " does not exist!\n"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"encrypt", "--key-file", keyFile_};
@@ -177,7 +181,7 @@ TEST_F(CliTest, AFileWithOtherNamesIsEncryptedInPlaceWithAWarning)
     fs::create_hard_link(Path("plain.bin"), Path("other name.bin"));
     const CliResult result = Cli({"encrypt", "--key-file", keyFile_, "--in-place", Path("plain.bin")});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Warning: " + Path("plain.bin") +
+    EXPECT_EQ(result.err, "cindral-cli: warning: " + Path("plain.bin") +
                               " has 1 other name (hard link), which still shows the old contents.\n");
     EXPECT_NE(ReadFile(Path("plain.bin")), "some plain bytes");
     EXPECT_EQ(ReadFile(Path("other name.bin")), "some plain bytes");

@@ -1,6 +1,6 @@
 #pragma once
-// A scratch folder with a settings file path and a key file for end-to-end runs
-// of cindral-cli.
+// A scratch folder with a key file, and a settings file (empty: every setting
+// at its default) in a folder of its own, for end-to-end runs of cindral-cli.
 #include "CliProcess.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@ protected:
         ASSERT_FALSE(scratch_.Path().empty());
         keyFile_ = scratch_ / "key.txt";
         WriteFile(keyFile_, std::string(kKey) + "\n");
+        // A settings file the program is pointed at must exist.
+        WriteFile(SettingsPath(), "");
     }
 
     // Runs cindral-cli with the test's settings file.
@@ -25,7 +27,7 @@ protected:
         return RunCli(arguments, input, SettingsPath());
     }
 
-    std::string SettingsPath() const { return scratch_ / "settings.db"; }
+    std::string SettingsPath() const { return settingsFolder_ / "settings.db"; }
     std::string Path(const std::string& name) const { return scratch_ / name; }
 
     static std::string RandomBytes(std::size_t size, unsigned seed)
@@ -37,5 +39,6 @@ protected:
     }
 
     ScratchFolder scratch_;
+    ScratchFolder settingsFolder_;
     std::string keyFile_;
 };

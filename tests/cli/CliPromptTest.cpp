@@ -101,3 +101,19 @@ TEST_F(CliTest, PromptedKeyIsNotEchoedAndIsAskedTwiceWhenEncrypting)
     EXPECT_EQ(mistyped.out, "");
     EXPECT_NE(mistyped.terminal.find("The two keys differ; nothing was done."), std::string::npos);
 }
+
+TEST_F(CliTest, ATypedKeyCharacterWithoutAByteIsNamedByItsPlaceOnly)
+{
+    const std::string typedKey = "key \u4e2d\u6587";
+    const TerminalRun refused = RunWithTerminal({"encrypt", "--text"}, "Sample text\n", {{"Key: ", typedKey}},
+                                                SettingsPath());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(refused.terminal.find("cindral-cli: Character 5 of the key has no byte in the Windows-1252 code page; "
+                                    "nothing was done."),
+              std::string::npos)
+        << refused.terminal;
+    // Nothing of the key: neither the character nor its code point.
+    EXPECT_EQ(refused.terminal.find("\u4e2d"), std::string::npos);
+    EXPECT_EQ(refused.terminal.find("4E2D"), std::string::npos);
+}

@@ -96,7 +96,7 @@ TEST_F(CliRunStopTest, ASignalStopsTheRunAtTheNextBlockAndLeavesEveryFileAsItWas
         child->Resume();
         const CliResult result = child->Collect();
         EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.err, "Interrupted; " + input + " was left as it was.\n");
+        EXPECT_EQ(result.err, "cindral-cli: Interrupted; " + input + " was left as it was.\n");
         EXPECT_TRUE(ReadFile(input) == large_);
         EXPECT_EQ(ReadFile(Path("next.bin")), "the next file of the batch") << "the batch stops";
         EXPECT_EQ(ReadFile(Path("out.bin")), "old output");
@@ -121,8 +121,8 @@ TEST_F(CliRunStopTest, ASignalStopsEveryFileRunningAtOnceAndStartsNoOther)
     child->Resume();
     const CliResult result = child->Collect();
     EXPECT_EQ(result.status, 143);
-    EXPECT_EQ(result.err, "Interrupted; " + files[0] + " was left as it was.\nInterrupted; " + files[1] +
-                              " was left as it was.\n");
+    EXPECT_EQ(result.err, "cindral-cli: Interrupted; " + files[0] + " was left as it was.\ncindral-cli: Interrupted; " +
+                              files[1] + " was left as it was.\n");
     EXPECT_TRUE(ReadFile(files[0]) == large_);
     EXPECT_TRUE(ReadFile(files[1]) == large_);
     EXPECT_EQ(ReadFile(files[2]), "the file after them") << "not started";
@@ -160,7 +160,7 @@ TEST_F(CliRunStopTest, OfTwoRunsOnOneFileTheSecondWaitsAMomentAndFails)
 
     const CliResult second = Cli({"decrypt", "--key-file", keyFile_, "--in-place", file});
     EXPECT_EQ(second.status, 1);
-    EXPECT_EQ(second.err, file + " is being processed by another Cindral run.\n");
+    EXPECT_EQ(second.err, "cindral-cli: " + file + " is being processed by another Cindral run.\n");
 
     first->Resume();
     const CliResult firstResult = first->Collect();
@@ -186,6 +186,6 @@ TEST_F(CliRunStopTest, ARunWaitingForAnotherRunsFileStopsAtASignal)
     const CliResult result = waiting.Collect();
     close(other);
     EXPECT_EQ(result.status, 130);
-    EXPECT_EQ(result.err, "Interrupted; " + file + " was left as it was.\n");
+    EXPECT_EQ(result.err, "cindral-cli: Interrupted; " + file + " was left as it was.\n");
     EXPECT_EQ(ReadFile(file), "plain text");
 }

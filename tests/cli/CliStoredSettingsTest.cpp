@@ -1,5 +1,6 @@
 // The command line on the stored settings: nicknames, the password, stored sets.
 #include "CliFixture.h"
+#include "CliRedirectedRun.h"
 
 #include "charsets/ActiveSetTable.h"
 #include "charsets/CharacterSetFamilies.h"
@@ -38,7 +39,8 @@ TEST_F(CliStoredKeysTest, NicknameTakesTheStoredKeyUnderThePassword)
     WriteFile(Path("wrong.txt"), "not the password");
     const CliResult wrong = Cli({"encrypt", "--text", "--nickname", "beta", "--password-file", Path("wrong.txt")}, kPlain);
     EXPECT_EQ(wrong.status, 1);
-    EXPECT_EQ(wrong.err, "No stored key has the nickname \"beta\".\n");
+    EXPECT_EQ(wrong.err, "cindral-cli: No stored key has the nickname \"beta\".\nThe stored keys are protected by a "
+                         "password; nicknames that look like nonsense mean that the password was wrong.\n");
 
     const CliResult noTerminal = Cli({"encrypt", "--text", "--nickname", "beta"}, kPlain);
     EXPECT_EQ(noTerminal.status, 1);
@@ -54,10 +56,51 @@ TEST_F(CliStoredKeysTest, KeysListsNicknamesMarksTheChosenAndNeverShowsAKey)
     EXPECT_EQ(listed.out, "  0 alpha\n* 1 beta\n");
     EXPECT_EQ(ReadFile(SettingsPath()), before) << "listing changes nothing";
 
-    const CliResult fresh = RunCli({"keys"}, "", Path("fresh.db"));
-    EXPECT_EQ(fresh.status, 0);
+    // Only the default settings file may be missing: then every setting is
+    // at its default, and nothing is created.
+    Redirection byDefault;
+    byDefault.unset = {"CINDRAL_SETTINGS"};
+    byDefault.set = {{"XDG_CONFIG_HOME", Path("config")}};
+    const CliResult fresh = RunCliRedirected({"keys"}, byDefault);
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
     EXPECT_EQ(fresh.out, "");
-    EXPECT_FALSE(std::filesystem::exists(Path("fresh.db"))) << "a read creates no settings file";
+    EXPECT_FALSE(std::filesystem::exists(Path("config"))) << "a read creates no settings file";
+}
+
+TEST_F(CliStoredKeysTest, KeyIndexTakesTheKeyThatKeysShowsUnderThatNumber)
+{
+    StorePairs("pw");
+    const std::string byKeyFile = Cli({"encrypt", "--text", "--key-file", keyFile_}, kPlain).out;
+    const CliResult listed = Cli({"keys", "--password-file", Path("password.txt")});
+    EXPECT_EQ(listed.out, "  0 alpha\n* 1 beta\n");
+    EXPECT_EQ(listed.err, "cindral-cli: The stored keys are protected by a password; nicknames that look like "
+                          "nonsense mean that the password was wrong.\n");
+    const CliResult byIndex = Cli({"encrypt", "--text", "--key-index", "1", "--password-file", Path("password.txt")}, kPlain);
+    EXPECT_EQ(byIndex.status, 0) << byIndex.err;
+    EXPECT_EQ(byIndex.out, byKeyFile);
+
+    const CliResult beyond = Cli({"encrypt", "--text", "--key-index", "2", "--password-file", Path("password.txt")}, kPlain);
+    EXPECT_EQ(beyond.status, 1);
+    EXPECT_EQ(beyond.err, "cindral-cli: No stored key has the index 2; the 2 stored keys have indices 0 to 1 "
+                          "('cindral-cli keys' lists them).\n");
+    EXPECT_EQ(beyond.out, "");
+}
+
+TEST_F(CliTest, ASettingsFileThatIsNamedMustExist)
+{
+    WriteFile(Path("in.bin"), "data");
+    const std::string typo = Path("setings.db");
+    const CliResult byOption = Cli({"encrypt", "--key-file", keyFile_, "--settings", typo, Path("in.bin"), "-o", Path("out.bin")});
+    EXPECT_EQ(byOption.status, 1);
+    EXPECT_EQ(byOption.err, "cindral-cli: settings file " + typo + " does not exist\n");
+    const CliResult byEnvironment = RunCli({"encrypt", "--text", "--key-file", keyFile_}, "text", typo);
+    EXPECT_EQ(byEnvironment.status, 1);
+    EXPECT_EQ(byEnvironment.err, "cindral-cli: settings file " + typo + " does not exist\n");
+    EXPECT_EQ(byEnvironment.out, "");
+    const CliResult keys = RunCli({"keys"}, "", typo);
+    EXPECT_EQ(keys.status, 1);
+    EXPECT_FALSE(std::filesystem::exists(typo));
+    EXPECT_FALSE(std::filesystem::exists(Path("out.bin")));
 }
 
 TEST_F(CliTest, StoredSetNameFileAndTheChosenSetDecideWhatChanges)
@@ -67,7 +110,8 @@ TEST_F(CliTest, StoredSetNameFileAndTheChosenSetDecideWhatChanges)
     TSettingsStore(SettingsPath()).WriteInteger(TSettingsStore::Permutation, "TextPercentage", 0);
     // Blanks travel as a reserved byte, which is a member of every text set.
     const auto onlyDigitsAndBlanksChanged = [](const std::string& utf8Cipher) {
-        const std::string cipher = Windows1252FromUtf8(utf8Cipher).value_or("");
+        std::string cipher = Windows1252FromUtf8(utf8Cipher).value_or("");
+        if (cipher.ends_with('\n')) cipher.pop_back();
         if (cipher.size() != kPlain.size()) return false;
         for (std::size_t i = 0; i < cipher.size(); ++i) {
             const bool member = (kPlain[i] >= '0' && kPlain[i] <= '9') || kPlain[i] == ' ';
@@ -91,7 +135,7 @@ TEST_F(CliTest, StoredSetNameFileAndTheChosenSetDecideWhatChanges)
     const CliResult allInText = Cli({"encrypt", "--text", "--key-file", keyFile_, "--set", "all"}, kPlain);
     EXPECT_EQ(allInText.status, 1);
     EXPECT_EQ(allInText.err,
-              "A text set must hold the bytes 165, 208, 222 and 254 and none of 0, 9, 10, 13 and 32.\n");
+              "cindral-cli: A text set must hold the bytes 165, 208, 222 and 254 and none of 0, 9, 10, 13 and 32.\n");
 
     TSettingsStore(SettingsPath()).WriteString(TSettingsStore::Ascii, "Text_1", "broken");
     const CliResult malformed = Cli({"encrypt", "--text", "--key-file", keyFile_}, kPlain);
@@ -124,7 +168,7 @@ TEST_F(CliTest, ASetFileMustHoldExactly256ZerosAndOnes)
     for (const Case& c : cases) {
         WriteFile(Path("set.txt"), c.text);
         const CliResult result = Cli({"encrypt", "--text", "--key-file", keyFile_, "--set", Path("set.txt")}, kPlain);
-        EXPECT_EQ(result.err, c.error);
+        EXPECT_EQ(result.err, c.error.empty() ? "" : "cindral-cli: " + c.error);
         EXPECT_EQ(result.status, c.error.empty() ? 0 : 1);
         EXPECT_EQ(result.out, c.error.empty() ? expected : "");
     }
@@ -134,7 +178,8 @@ TEST_F(CliStoredKeysTest, ADamagedSettingsFileIsNamedWithTheCauseAndNothingRuns)
 {
     StorePairs("");
     TSettingsStore(SettingsPath()).WriteInteger(TSettingsStore::Keys, "nrKeys", 5000000);
-    const std::string damaged = "Failed to get data for 'nrKeys'\nThe settings file " + SettingsPath() +
+    // Only the cause: the internal first line naming the stored value is not shown.
+    const std::string damaged = "cindral-cli: The settings file " + SettingsPath() +
                                 " is damaged: 'nrKeys' counts 5000000 entries, but only 6 values are stored under "
                                 "Keys. Restore it from a backup, or move it away so that Cindral starts with new "
                                 "settings (the stored keys are then lost).\n";
@@ -149,7 +194,7 @@ TEST_F(CliStoredKeysTest, ADamagedSettingsFileIsNamedWithTheCauseAndNothingRuns)
     WriteFile(SettingsPath(), "no settings in here");
     const CliResult foreign = Cli({"keys"});
     EXPECT_EQ(foreign.status, 1);
-    EXPECT_EQ(foreign.err, "Failed to get data for 'Password'\nThe settings file " + SettingsPath() +
+    EXPECT_EQ(foreign.err, "cindral-cli: The settings file " + SettingsPath() +
                                " is damaged: its contents are not a settings database (file is not a database). "
                                "Restore it from a backup, or move it away so that Cindral starts with new settings "
                                "(the stored keys are then lost).\n");

@@ -9,8 +9,9 @@
 
 namespace {
 
-// What the window puts into its encrypted pane for this text, as the terminal
-// shows it: the engine's result wrapped into lines of 72, with LF line breaks.
+// What the window puts into its encrypted pane for this text, as cindral-cli
+// writes it: the engine's result wrapped into lines of 72, with LF line breaks
+// and one after the last line.
 std::string WindowCipherText(const std::string& utf8Plain, const std::string& key, int shift, int percentage,
                              bool dynamic)
 {
@@ -23,7 +24,8 @@ std::string WindowCipherText(const std::string& utf8Plain, const std::string& ke
     parameters.textPercentage = percentage;
     parameters.filePercentage = 10;
     parameters.textDynamic = dynamic;
-    return Windows1252ToUtf8(CrLfToLineFeeds(WrapCipherText(RunCipher(parameters, true))));
+    const std::string lines = Windows1252ToUtf8(CrLfToLineFeeds(WrapCipherText(RunCipher(parameters, true))));
+    return lines.empty() ? lines : lines + "\n";
 }
 
 std::string LongText()
@@ -50,10 +52,12 @@ TEST_F(CliTest, TextRoundTripKeepsWhiteSpaceAndBreaksLinesAt72)
         SCOPED_TRACE(c.name);
         const CliResult encrypted = Cli({"encrypt", "--text", "--key-file", keyFile_}, c.plain);
         ASSERT_EQ(encrypted.status, 0) << encrypted.err;
-        ASSERT_TRUE(encrypted.out.empty() || encrypted.out.back() != '\n') << "no line break after the last line";
+        ASSERT_TRUE(encrypted.out.empty() || encrypted.out.back() == '\n') << "a line break after the last line";
         std::size_t start = 0;
         for (std::size_t end; (end = encrypted.out.find('\n', start)) != std::string::npos; start = end + 1) {
-            EXPECT_EQ(Windows1252FromUtf8(encrypted.out.substr(start, end - start))->size(), 72u);
+            const std::size_t length = Windows1252FromUtf8(encrypted.out.substr(start, end - start))->size();
+            if (end + 1 < encrypted.out.size()) EXPECT_EQ(length, 72u);
+            else EXPECT_TRUE(length > 0 && length <= 72) << length;
         }
         const CliResult decrypted = Cli({"decrypt", "--text", "--key-file", keyFile_}, encrypted.out);
         ASSERT_EQ(decrypted.status, 0) << decrypted.err;
@@ -65,6 +69,7 @@ TEST_F(CliTest, RewrappedAndIndentedCipherTextStillDecrypts)
 {
     const std::string plain = LongText();
     const std::string cipher = Cli({"encrypt", "--text", "--key-file", keyFile_}, plain).out;
+    ASSERT_FALSE(cipher.empty());
     std::string joined;
     for (char c : cipher) if (c != '\n') joined += c;
     const std::string eightBit = *Windows1252FromUtf8(joined);
@@ -111,12 +116,19 @@ TEST_F(CliTest, TextThatCannotBeEncryptedIsRefusedWithItsReason)
 {
     const struct { const char* name; std::string plain; std::string message; } cases[] = {
         {"reserved byte, named as the window shows it", "price: 5 \u00a5",
-         "The text cannot be encrypted because it contains a reserved character: \u00a5\n"
+         "cindral-cli: The text cannot be encrypted because it contains a reserved character: \u00a5\n"
          "Perhaps this text is already encrypted? If not, save the text in a file first\n"
          "and then encrypt the file instead. Files have no such limitations.\n"},
-        {"character without a Windows-1252 byte", "\u4e2d",
-         "The text holds the character \"\u4e2d\", which has no byte in the Windows-1252 code page; nothing was done.\n"},
-        {"not UTF-8", "ab\xff", "The text is not valid UTF-8 text; nothing was done.\n"},
+        {"character without a Windows-1252 byte", "ab\u4e2d",
+         "cindral-cli: The text holds the character U+4E2D at character 3, which has no byte in the Windows-1252 code "
+         "page; nothing was done.\n"},
+        {"an invisible one, named by its code point", "\ufeffHello",
+         "cindral-cli: The text holds the character U+FEFF at character 1, which has no byte in the Windows-1252 code "
+         "page; nothing was done.\n"},
+        {"a control character without a byte", "caf\u00e9\u0080",
+         "cindral-cli: The text holds the character U+0080 at character 5, which has no byte in the Windows-1252 code "
+         "page; nothing was done.\n"},
+        {"not UTF-8", "ab\xff", "cindral-cli: The text is not valid UTF-8 text (at byte 3); nothing was done.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +149,7 @@ TEST_F(CliTest, AKeyOrPasswordFileLongerThanAStoredKeyIsRefusedBeforeAnyWork)
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.out, WindowCipherText(plain, longest, 0, 25, true));
     }
-    const std::string refused = "The key file " + keyFile_ +
+    const std::string refused = "cindral-cli: The key file " + keyFile_ +
                                 " holds more than 16383 bytes, but a key may be at most 16383 bytes long; nothing was "
                                 "done.\n";
     WriteFile(keyFile_, longest + "k");

@@ -125,11 +125,13 @@ mkdir "$scratch/files" "$scratch/home"
 chmod 700 "$scratch/home"
 cd "$scratch/files"
 export CINDRAL_SETTINGS=$scratch/files/settings.db
+# A settings file that is named must exist; an empty one holds the defaults.
+(umask 077 && : >"$CINDRAL_SETTINGS")
 export XDG_CONFIG_HOME=$scratch/home XDG_CACHE_HOME=$scratch/home XDG_DATA_HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/home
 status=0
 said=$("$cli" --version 2>&1) || status=$?
-[ $status -eq 0 ] && [ "$said" = "Cindral $version" ] \
-    || fail "cindral-cli --version says '$said' with exit status $status, not 'Cindral $version'"
+[ $status -eq 0 ] && [ "$(head -n 1 <<<"$said")" = "cindral-cli (Cindral) $version" ] \
+    || fail "cindral-cli --version says '$said' with exit status $status, not 'cindral-cli (Cindral) $version'"
 # The window program answers --version before it looks for a display.
 status=0
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/cindral" --version 2>&1) || status=$?

@@ -31,7 +31,8 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-// Decodes one UTF-8 sequence at pos; advances pos. Returns nothing on malformed input.
+} // namespace
+
 std::optional<char32_t> DecodeUtf8(const std::string& s, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(s[pos]);
@@ -53,8 +54,6 @@ std::optional<char32_t> DecodeUtf8(const std::string& s, std::size_t& pos)
     pos += 1 + extra;
     return cp;
 }
-
-} // namespace
 
 std::optional<unsigned char> UnicodeToWindows1252(char32_t codePoint)
 {

@@ -9,6 +9,11 @@
 std::optional<unsigned char> UnicodeToWindows1252(char32_t codePoint);
 char32_t Windows1252ToUnicode(unsigned char byte);
 
+// The code point of the UTF-8 sequence at pos, advancing pos past it; nothing,
+// with pos left where it was, when the bytes there are not UTF-8 (a stray or
+// missing continuation byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::optional<char32_t> DecodeUtf8(const std::string& utf8, std::size_t& pos);
+
 // UTF-8 <-> 8-bit text. FromUtf8 returns nothing when a character has no byte
 // (or the input is not UTF-8) and then names the offending character, as UTF-8,
 // in offending.
