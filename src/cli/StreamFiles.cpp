@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <utility>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,22 @@ int CreateUnnamedTemporary()
     if (named < 0) return -errno;
     unlink(name.c_str());
     return named;
+}
+
+// A name for the result that no other program can foresee and plant a file
+// or a link under, in a folder that others may write to.
+std::string UnguessableName()
+{
+    unsigned char random[16];
+    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+        throw CliFailure(CliMessages::kUnknownError);
+    static const char kDigits[] = "0123456789abcdef";
+    std::string name = ".cindral-result-";
+    for (const unsigned char byte : random) {
+        name += kDigits[byte >> 4];
+        name += kDigits[byte & 0xF];
+    }
+    return name;
 }
 
 // Reads from one descriptor and writes to the other until the end: 0, or the
@@ -108,13 +125,14 @@ std::string StreamInput::EnginePath() const
     return "/proc/self/fd/" + std::to_string(copy_.Get());
 }
 
-StreamOutput::StreamOutput(std::string path)
-    : path_(std::move(path)), enginePath_("/dev/null/" + StreamName(path_, true))
+StreamOutput::StreamOutput(std::string path) : path_(std::move(path))
 {
     const int first = CreateUnnamedTemporary();
     if (first < 0)
         throw CliFailure(CliMessages::CannotHoldResult(StreamName(path_, true), TemporaryFolder(), SystemErrorText(-first)));
     first_ = first;
+    resultName_ = UnguessableName();
+    enginePath_ = TemporaryFolder() + "/" + resultName_;
 }
 
 StreamOutput::~StreamOutput()
@@ -122,16 +140,18 @@ StreamOutput::~StreamOutput()
     if (first_ >= 0) close(first_);
 }
 
-int StreamOutput::CreateUnnamed(const std::string&, bool)
+int StreamOutput::CreateUnnamed(int, bool)
 {
-    // The engine owns what it is given.
+    // The engine owns what it is given. Every temporary file of the run lies
+    // in the temporary folder and never gets a name, whatever folder the
+    // engine asks for.
     if (first_ >= 0) return std::exchange(first_, -1);
     return CreateUnnamedTemporary();
 }
 
-int StreamOutput::Link(int descriptor, const std::string& path)
+int StreamOutput::Link(int descriptor, int folder, const std::string& name)
 {
-    if (path != enginePath_) return FileOperations::Link(descriptor, path);
+    if (name != resultName_) return FileOperations::Link(descriptor, folder, name);
     result_ = UniqueDescriptor(fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
     return result_.IsOpen() ? 0 : errno;
 }
@@ -140,6 +160,12 @@ int StreamOutput::Sync(int)
 {
     // The result goes on to the stream and is then given up: nothing of it
     // needs to be on the disk.
+    return 0;
+}
+
+int StreamOutput::SyncFolder(int)
+{
+    // No name was given in the folder.
     return 0;
 }
 

@@ -44,28 +44,31 @@ private:
 class StreamOutput : public FileOperations
 {
 public:
-    // Makes the run's first temporary file at once, so that a temporary
-    // folder that takes none is reported as such before the run; raises
-    // CliFailure then.
+    // Opens the temporary folder and makes the run's first temporary file at
+    // once, so that a temporary folder that takes none is reported as such
+    // before the run; raises CliFailure then.
     explicit StreamOutput(std::string path);
     ~StreamOutput() override;
     StreamOutput(const StreamOutput&) = delete;
     StreamOutput& operator=(const StreamOutput&) = delete;
 
-    // A name that no file can have ("/dev/null/..."), so the engine finds no
-    // file to replace and makes its result new; its Link is kept here.
+    // A name in the temporary folder that no file has and nobody can guess,
+    // so the engine makes its result new there; the engine's naming of it is
+    // kept here instead of reaching the folder.
     const std::string& EnginePath() const { return enginePath_; }
 
     // After the run succeeded: copies the result to standard output or opens
     // the stream and copies it there. Raises CliFailure with the cause.
     void Deliver();
 
-    int CreateUnnamed(const std::string& folder, bool linkable) override;
-    int Link(int descriptor, const std::string& path) override;
+    int CreateUnnamed(int folder, bool linkable) override;
+    int Link(int descriptor, int folder, const std::string& name) override;
     int Sync(int descriptor) override;
+    int SyncFolder(int folder) override;
 
 private:
     std::string path_;
+    std::string resultName_;
     std::string enginePath_;
     int first_ = -1;            // the temporary file the engine asks for first, until it does
     UniqueDescriptor result_;
