@@ -10,6 +10,7 @@
 #include "cli/RunFailure.h"
 #include "cli/TextCommand.h"
 #include "secrets/ProcessHardening.h"
+#include "secrets/SecurityNotices.h"
 #include "settings/TSettingsStore.h"
 
 #include <cstdio>
@@ -67,6 +68,8 @@ int Run(const std::vector<std::string>& arguments)
 int main(int argc, char** argv)
 {
     ProcessHardening::Apply();
+    // Memory that could not be locked, a settings file made private: said once.
+    SecurityNotices::SetHandler([](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); });
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {
