@@ -7,9 +7,12 @@
 #include "cli/TerminalPrompt.h"
 #include "engine/LongestKey.h"
 #include "keys/KeyStore.h"
+#include "keys/KeyStoreMessages.h"
 #include "secrets/StringWipe.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +49,25 @@ SecretString StoredKey(const CommandLine& line, const TSettingsStore& settings, 
     return keys.RealKeyList()[static_cast<std::size_t>(found - nicknames.begin())];
 }
 
+// Derives the key of the stored pairs from the password (a third of a second)
+// with a note on standard error: a line that goes again on a terminal.
+void DeriveStoredPairsKey(KeyStore& keys)
+{
+    if (!keys.MasterKeyPending()) return;
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    std::fprintf(stderr, terminal ? "%s" : "%s\n", KeyStoreMessages::kDerivingKey);
+    std::fflush(stderr);
+    struct ClearLine
+    {
+        bool terminal;
+        ~ClearLine()
+        {
+            if (terminal) std::fputs("\r\033[K", stderr);
+        }
+    } clear{terminal};
+    keys.PrepareMasterKey();
+}
+
 } // namespace
 
 int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
@@ -55,6 +77,7 @@ int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
             ? ReadSecretFile(*line.passwordFile, "password")
             : AskHidden(CliMessages::kPasswordPrompt, CliMessages::kNoTerminalForPassword, "password");
         keys.SetEnteredPassword(KeyStore::PadPassword(password));
+        DeriveStoredPairsKey(keys);
     }
     return keys.ReloadPairs();
 }

@@ -38,7 +38,8 @@ TEST_F(CliStoredKeysTest, NicknameTakesTheStoredKeyUnderThePassword)
     WriteFile(Path("wrong.txt"), "not the password");
     const CliResult wrong = Cli({"encrypt", "--text", "--nickname", "beta", "--password-file", Path("wrong.txt")}, kPlain);
     EXPECT_EQ(wrong.status, 1);
-    EXPECT_EQ(wrong.err, "No stored key has the nickname \"beta\".\n");
+    EXPECT_EQ(wrong.err, "Deriving the key of the stored pairs from the password...\n"
+                         "No stored key has the nickname \"beta\".\n");
 
     const CliResult noTerminal = Cli({"encrypt", "--text", "--nickname", "beta"}, kPlain);
     EXPECT_EQ(noTerminal.status, 1);
