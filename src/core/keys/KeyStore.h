@@ -30,7 +30,9 @@
 // with nullptr, detaches it; the window must detach before it is destroyed if
 // the store outlives it. Without a view those updates are skipped.
 //
-// Settings-store failures propagate as SettingsStoreError; engine failures as
+// Settings-store failures propagate as SettingsStoreError, and so do the
+// protection's own (no memory for the derivation, no random bytes from the
+// system, a salt or costs no program writes); engine failures as
 // Viginere_Errors or Ranrot_Errors. Only CanStoreKey turns store failures into
 // its result. A stored nrKeys beyond what the subkey holds, and a stored
 // nickname or key longer than any value may be, fail as damage of the settings

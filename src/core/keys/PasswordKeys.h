@@ -34,8 +34,9 @@ inline constexpr std::size_t kPasswordSaltBytes = 16;
 inline constexpr std::size_t kMasterKeyBytes = 32;
 inline constexpr std::size_t kPairNonceBytes = 16;
 
-// The master key (32 bytes) of the password for a salt of kPasswordSaltBytes.
-// Returns nothing when the system cannot give the memory the costs ask for.
+// Puts the master key (32 bytes) of the password for a salt of
+// kPasswordSaltBytes into master. Returns false, master empty, when the system
+// cannot give the memory the costs ask for (or the salt or costs are unusable).
 bool DeriveMasterKey(const SecretString& password, std::string_view salt, PasswordCosts costs, SecretString& master);
 
 // The engine key of one stored value: keyed BLAKE2b-512 over the value's name

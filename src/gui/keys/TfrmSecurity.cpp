@@ -432,19 +432,20 @@ void TfrmSecurity::btnSaveClick()
     if (!creatingNew && (selectedIndex < 0 || selectedIndex >= keyStore_.nrKeys())) return;
 
     RunGuarded(this, [&] {
-        int saved = 0;
-        // Storing into a protected store of the earlier form converts it,
-        // which derives the password's key: a moment.
-        std::optional<BusyCursor> busy(std::in_place);
+        int saved = selectedIndex;
+        {
+            // Storing into a protected store of the earlier form converts it,
+            // which derives the password's key: a moment.
+            BusyCursor busy;
+            if (creatingNew)
+                saved = keyStore_.AddPair(*nickname, *key);
+            else
+                keyStore_.ModifyPair(selectedIndex, *nickname, *key);
+        }
         if (creatingNew) {
-            saved = keyStore_.AddPair(*nickname, *key);
-            busy.reset();
             ShowStatus(CreatedText);
             btnModify->setEnabled(true);
         } else {
-            keyStore_.ModifyPair(selectedIndex, *nickname, *key);
-            saved = selectedIndex;
-            busy.reset();
             ShowStatus(ModifiedText);
             btnNew->setEnabled(true);
         }
