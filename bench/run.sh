@@ -5,7 +5,9 @@
 # the same file, the generator's warm-up, the peak memory of a cindral-cli file
 # run), then the file runs' (a file run against its parts, cindral-cli against
 # age and openssl with their output flushed, a batch on two threads against
-# one, the peak memory of a file run and of a batch).
+# one, the peak memory of a file run and of a batch), then the key store's (the
+# derivation of the password's key, its time and memory, cindral-cli keys on
+# plain and protected pairs, the key-length test of the keys dialog).
 # CINDRAL_BENCH_MIB, CINDRAL_BENCH_PEAK_MIB and CINDRAL_BENCH_TEXT_MB change the
 # sizes (256 and 1024 MiB, 10 million bytes), CINDRAL_BENCH_BATCH_MIB the
 # batch's files (64) and CINDRAL_BENCH_ROUNDS the runs taken of each file-run
@@ -16,8 +18,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${CINDRAL_BENCH_BUILD_DIR:-$here/build-cli-release}
 export CCACHE_NOHASHDIR=true
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCINDRAL_BUILD_TESTS=OFF -DCINDRAL_BUILD_GUI=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target EngineBench FileRunBench cindral-cli >/dev/null
+cmake --build "$build" -j"$(nproc)" --target EngineBench FileRunBench KeyStoreBench cindral-cli >/dev/null
 command -v openssl >/dev/null || { echo "openssl is missing: run scripts/install-deps.sh" >&2; exit 1; }
 command -v age >/dev/null || bash "$here/scripts/install-deps.sh" bench
 "$build/bench/EngineBench"
 "$build/bench/FileRunBench"
+"$build/bench/KeyStoreBench"

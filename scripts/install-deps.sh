@@ -9,6 +9,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   libsqlite3-dev sqlite3
+  libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openssl dpkg-dev file binutils desktop-file-utils

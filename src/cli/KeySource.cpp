@@ -7,9 +7,12 @@
 #include "cli/TerminalPrompt.h"
 #include "engine/LongestKey.h"
 #include "keys/KeyStore.h"
+#include "keys/KeyStoreMessages.h"
 #include "secrets/StringWipe.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +60,28 @@ SecretString StoredKey(const CommandLine& line, const TSettingsStore& settings,
     return keys.RealKeyList()[index];
 }
 
+// Derives the key of the stored pairs from the password (a third of a second).
+// On a terminal a line says so meanwhile and goes again, as the progress line
+// of a file run does; scripts, which read standard error, get no extra line.
+void DeriveStoredPairsKey(KeyStore& keys)
+{
+    if (!keys.MasterKeyPending()) return;
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    if (terminal) {
+        std::fputs(CliMessages::Prefixed(KeyStoreMessages::kDerivingKey).c_str(), stderr);
+        std::fflush(stderr);
+    }
+    struct ClearLine
+    {
+        bool terminal;
+        ~ClearLine()
+        {
+            if (terminal) std::fputs("\r\033[K", stderr);
+        }
+    } clear{terminal};
+    keys.PrepareMasterKey();
+}
+
 } // namespace
 
 int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
@@ -66,6 +91,7 @@ int LoadStoredPairs(const CommandLine& line, KeyStore& keys)
             ? ReadSecretFile(*line.passwordFile, "password")
             : AskHidden(CliMessages::kPasswordPrompt, CliMessages::kNoTerminalForPassword, "password");
         keys.SetEnteredPassword(KeyStore::PadPassword(password));
+        DeriveStoredPairsKey(keys);
     }
     return keys.ReloadPairs();
 }

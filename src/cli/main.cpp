@@ -14,6 +14,7 @@
 #include "cli/StreamFiles.h"
 #include "cli/TextCommand.h"
 #include "secrets/ProcessHardening.h"
+#include "secrets/SecurityNotices.h"
 #include "settings/TSettingsStore.h"
 
 #include <cstdio>
@@ -126,6 +127,9 @@ int main(int argc, char** argv)
 {
     ProcessHardening::Apply();
     GuardStandardStreams();
+    // Memory that could not be locked, a settings file made private: said once.
+    SecurityNotices::SetHandler(
+        [](const std::string& text) { std::fprintf(stderr, "%s\n", CliMessages::Prefixed(text).c_str()); });
     try {
         return Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const UsageError& error) {

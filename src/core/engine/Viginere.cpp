@@ -26,13 +26,13 @@ namespace {
 // before they seed the generator.
 const char* const kShortKeyPadding = "q#k?:7";
 
+} // namespace
+
 SecretString LengthenedKey(const SecretString& key)
 {
     if (key.size() < 5) return key + kShortKeyPadding;
     return key;
 }
-
-} // namespace
 
 struct Viginere::State : PassHost
 {
@@ -124,12 +124,10 @@ struct Viginere::State : PassHost
 
     void RunPasses(bool encrypt, int percentage, bool dynamic)
     {
-        std::string passesKey(key.View());
-        const ScopedStringWipe wipePassesKey(passesKey);
         // The result is written in place, never regrown: a regrown buffer
         // would leave a part of the text behind unwiped.
         if (!p.isFile) result.reserve(input.size());
-        CipherPasses passes(std::move(passesKey), *sets, size, p.shift, percentage, dynamic);
+        CipherPasses passes(key, *sets, size, p.shift, percentage, dynamic);
         if (encrypt) {
             passes.Forward(*this);
             if (p.shift == 2) passes.Reverse(*this);

@@ -65,3 +65,7 @@ private:
 // Convenience for callers that do one run and want the finishing step included:
 // constructs a context, runs it and finishes it.
 std::string RunCipher(const CipherParameters& parameters, bool encrypt, EngineDisplay* display = nullptr);
+
+// The key as it seeds the generators of a run: a key of fewer than 5 bytes gets
+// the fixed text "q#k?:7" appended.
+SecretString LengthenedKey(const SecretString& key);

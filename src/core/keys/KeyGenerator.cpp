@@ -1,17 +1,14 @@
 #include "keys/KeyGenerator.h"
 
 #include "charsets/CharacterSetFamilies.h"
-#include "engine/CipherParameters.h"
+#include "engine/SecretTextRun.h"
 #include "engine/cipher/Ranrot.h"
-#include "engine/Viginere.h"
-#include "secrets/StringWipe.h"
+#include "keys/KeyStoreMessages.h"
 #include "settings/SettingsLayout.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <ctime>
-#include <sys/random.h>
 
 namespace {
 
@@ -46,9 +43,9 @@ KeyGenerator::KeyGenerator(TSettingsStore settings, SeedSource seed, Cipher ciph
 {
 }
 
-std::string KeyGenerator::EncryptText(const CipherParameters& parameters)
+SecretString KeyGenerator::EncryptText(const SecretString& key, const SecretString& text)
 {
-    return RunCipher(parameters, true);
+    return RunSecretText(key, text, true);
 }
 
 std::optional<KeyGenerator::LengthEntry> KeyGenerator::ReadLength(const std::string& text)
@@ -112,7 +109,8 @@ bool KeyGenerator::Start(int setIndex, int keyLength)
     Pool first(length);
     Pool second(SecondLength);
     {
-        Ranrot generator(seed_());
+        const SecretString seed = seed_();
+        Ranrot generator(seed.View());
         for (std::size_t k = 0; k < length; ++k) {
             first[k] = generator.Draw(count);
             second[k % SecondLength] = generator.Draw(count);
@@ -155,18 +153,15 @@ int KeyGenerator::Percentage() const
     return static_cast<int>(static_cast<long long>(moves_) * 100 / keyLength_);
 }
 
-std::string KeyGenerator::GetKey()
+SecretString KeyGenerator::GetKey()
 {
     if (!collecting_) return {};
     CollectionEnd end(*this);
 
     const auto count = static_cast<std::uint32_t>(chars_.size());
-    // Both texts decide the key; the engine takes the second as a secret, and
-    // what is left of the first is wiped when this scope ends.
-    std::string first;
-    std::string second;
-    const ScopedStringWipe wipeFirst(first);
-    const ScopedStringWipe wipeSecond(second);
+    // Both texts decide the key: they are secrets as much as the key is.
+    SecretString first;
+    SecretString second;
     first.reserve(first_.size());
     second.reserve(SecondLength);
     for (std::size_t i = 0; i < first_.size(); ++i) {
@@ -174,12 +169,7 @@ std::string KeyGenerator::GetKey()
         if (i < static_cast<std::size_t>(SecondLength))
             second.push_back(static_cast<char>(chars_[second_[i] % count]));
     }
-
-    CipherParameters parameters;
-    parameters.key = std::move(second);
-    parameters.input = first;
-    const ScopedStringWipe wipeInput(parameters.input);
-    return cipher_(parameters);
+    return cipher_(second, first);
 }
 
 void KeyGenerator::Stop()
@@ -192,31 +182,32 @@ void KeyGenerator::Stop()
     keySet_.reset();
 }
 
-std::string KeyGenerator::SeedText()
+SecretString KeyGenerator::SeedText()
 {
-    std::string seed;
+    return SeedTextFrom(FillFromSystemRandomness);
+}
+
+SecretString KeyGenerator::SeedTextFrom(const RandomFill& random)
+{
+    // The system's random bytes are what no one can know; without them the
+    // clock alone would seed the pools, and a key is refused instead.
+    SecretString bytes;
+    bytes.resize(16);
+    try {
+        random(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size());
+    } catch (const SystemRandomnessFailure& failure) {
+        throw KeyGeneratorError(KeyStoreMessages::NoKeyWithoutRandomness(failure.what()));
+    }
+
+    SecretString seed;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     char when[128];
-    if (localtime_r(&now, &local) && std::strftime(when, sizeof when, "%c", &local) > 0) seed = when;
-
-    unsigned char bytes[16];
-    std::size_t filled = 0;
-    while (filled < sizeof bytes) {
-        const ssize_t got = getrandom(bytes + filled, sizeof bytes - filled, 0);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
+    if (localtime_r(&now, &local) && std::strftime(when, sizeof when, "%c", &local) > 0) seed = SecretString(when);
     static constexpr char Hex[] = "0123456789abcdef";
-    for (std::size_t i = 0; i < filled; ++i) {
-        seed.push_back(Hex[bytes[i] >> 4]);
-        seed.push_back(Hex[bytes[i] & 0x0F]);
+    for (unsigned char byte : bytes.View()) {
+        seed.push_back(Hex[byte >> 4]);
+        seed.push_back(Hex[byte & 0x0F]);
     }
-    // The generator needs at least four characters; the clock alone gives more,
-    // but neither source is guaranteed.
-    while (seed.size() < 4) seed.push_back('0' + static_cast<char>(now % 10));
     return seed;
 }

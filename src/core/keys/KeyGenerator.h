@@ -1,7 +1,8 @@
 #pragma once
 // The key generator's logic: a key of a chosen length whose characters all come
 // from a chosen text set, made from the clock, operating-system randomness and
-// the mouse positions the window feeds in.
+// the mouse positions the window feeds in. Without the system's randomness it
+// makes no key at all (KeyGeneratorError): the clock alone is no secret.
 //
 // Start installs the key set (the chosen text set without the four reserved
 // bytes) as the active text set and fills two pools with numbers drawn from a
@@ -14,13 +15,23 @@
 #include "engine/CipherParameters.h"
 #include "engine/LongestKey.h"
 #include "secrets/SecretAllocator.h"
+#include "secrets/SecretString.h"
+#include "secrets/SystemRandomness.h"
 #include "settings/TSettingsStore.h"
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// No key can be made; the message says why, for the user.
+class KeyGeneratorError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class KeyGenerator
 {
@@ -31,10 +42,11 @@ public:
     static constexpr int SecondLength = 800;
 
     // The text that seeds the pools' generator; at least 4 characters.
-    using SeedSource = std::function<std::string()>;
+    using SeedSource = std::function<SecretString()>;
 
-    // The engine pass that turns the first pool's text into the key.
-    using Cipher = std::function<std::string(const CipherParameters&)>;
+    // The engine pass that turns the first pool's text into the key, keyed
+    // with the second's.
+    using Cipher = std::function<SecretString(const SecretString& key, const SecretString& text)>;
 
     explicit KeyGenerator(TSettingsStore settings = TSettingsStore(), SeedSource seed = &SeedText,
                           Cipher cipher = &EncryptText);
@@ -67,8 +79,9 @@ public:
 
     // Begins a collection for a key of keyLength characters (1..MaxLength) from
     // the stored text set setIndex. Returns false, changing nothing, when that
-    // set has no character a key may use. A collection already running is
-    // dropped first.
+    // set has no character a key may use; raises KeyGeneratorError, changing
+    // nothing, when the system gives no random bytes. A collection already
+    // running is dropped first.
     bool Start(int setIndex, int keyLength);
 
     // Adds one mouse position (relative to the frame, not negative) into the
@@ -86,16 +99,19 @@ public:
     // Builds the key from the pools; ends the collection, releases the pools and
     // puts the previous text set back, also when the engine raises (its
     // Viginere_Errors or Ranrot_Errors propagate).
-    std::string GetKey();
+    SecretString GetKey();
 
     // Ends a collection without a key (Cancel, closing the window).
     void Stop();
 
-    // The local date and time as text followed by operating-system random bytes
-    // written as hexadecimal digits.
-    static std::string SeedText();
-    // One unwatched engine run that encrypts a text.
-    static std::string EncryptText(const CipherParameters& parameters);
+    // The local date and time as text followed by 16 operating-system random
+    // bytes written as hexadecimal digits. Raises KeyGeneratorError when the
+    // system gives none.
+    static SecretString SeedText();
+    static SecretString SeedTextFrom(const RandomFill& random);
+    // One unwatched engine run that encrypts a text: text mode, no diffusion,
+    // no permutation, the active text set.
+    static SecretString EncryptText(const SecretString& key, const SecretString& text);
 
 private:
     TSettingsStore settings_;

@@ -1,9 +1,9 @@
 #include "keys/KeyStore.h"
 
 #include "charsets/ActiveSetTable.h"
-#include "engine/Viginere.h"
+#include "engine/SecretTextRun.h"
 #include "keys/DemoKeys.h"
-#include "secrets/StringWipe.h"
+#include "settings/SettingsLayout.h"
 #include "settings/SettingsTransaction.h"
 
 #include <stdexcept>
@@ -20,34 +20,23 @@ constexpr const char* kShortPasswordSuffix = "q#k?:7";
 
 std::string NicknameName(int index) { return "NickName_" + std::to_string(index); }
 std::string RealKeyName(int index) { return "RealKey_" + std::to_string(index); }
+std::string NonceName(int index) { return SettingsLayout::IndexedName(SettingsLayout::PairNoncePrefix, index); }
 
 // One engine run over a stored nickname or key: text mode, unwatched, no
-// diffusion and no permutation, so the result has the length of the input.
-// A key is the text when storing and the result when loading: the text given
-// to the engine is wiped after the run, and the result is taken over.
-SecretString TransformStoredText(const SecretString& password, std::string_view text, bool encrypt)
+// diffusion and no permutation, so the result has the length of the input;
+// the caller has installed the built-in default text set. Keys, texts and
+// results stay in locked, wiped memory throughout.
+SecretString Transform(const SecretString& key, const SecretString& text, bool encrypt)
 {
-    // An empty nickname or key stays empty; the engine has nothing to transform.
-    if (text.empty()) return {};
-    CipherParameters parameters;
-    parameters.key = password;
-    parameters.input.assign(text);
-    const ScopedStringWipe wipeInput(parameters.input);
-    parameters.isFile = false;
-    parameters.display = false;
-    parameters.shift = 0;
-    parameters.textPercentage = 0;
-    parameters.filePercentage = 0;
-    parameters.textDynamic = false;
-    parameters.fileDynamic = false;
-    return RunCipher(parameters, encrypt);
+    return RunSecretText(key, text, encrypt);
 }
-
-std::string PlainNickname(const SecretString& nickname) { return std::string(nickname.View()); }
 
 } // namespace
 
-KeyStore::KeyStore(TSettingsStore settings) : settings_(std::move(settings)) {}
+KeyStore::KeyStore(TSettingsStore settings, PasswordCosts costs, RandomFill random)
+    : settings_(std::move(settings)), protection_(costs, std::move(random))
+{
+}
 
 void KeyStore::ResetViewProgress()
 {
@@ -62,26 +51,81 @@ void KeyStore::CheckIndex(int index) const
         throw std::out_of_range("No nickname/key pair " + std::to_string(index));
 }
 
+void KeyStore::ReadPair(int index, const PairProtection::State& state, std::string& nickname, SecretString& key)
+{
+    SecretString storedNickname = settings_.ReadSecret(TSettingsStore::Keys, NicknameName(index), kMissingValue);
+    SecretString storedKey = settings_.ReadSecret(TSettingsStore::Keys, RealKeyName(index), kMissingValue);
+    if (state.form == PairProtection::Form::Plain) {
+        nickname.assign(storedNickname.View());
+        key = std::move(storedKey);
+        return;
+    }
+    // Stored pairs are always processed with the default text set, whatever
+    // set the user has chosen; the guard puts the user's set back also when
+    // a run fails.
+    const ScopedTextFlags defaultTextSet(BuiltInDefault(sfText));
+    if (state.form == PairProtection::Form::PasswordKeyed) {
+        // The earlier form: the password itself is every value's key.
+        nickname.assign(Transform(enteredPassword_, storedNickname, false).View());
+        key = Transform(enteredPassword_, storedKey, false);
+        return;
+    }
+    // A missing fresh value, like a missing text, gives nonsense, not a message.
+    const std::string nonce = settings_.ReadString(TSettingsStore::Keys, NonceName(index), "");
+    const SecretString& master = protection_.MasterKey(state, StretchedPassword());
+    nickname.assign(Transform(StoredValueKey(master, NicknameName(index), nonce), storedNickname, false).View());
+    key = Transform(StoredValueKey(master, RealKeyName(index), nonce), storedKey, false);
+}
+
+void KeyStore::WritePair(int index, const std::string& nickname, const SecretString& key,
+                         const PairProtection::State& state)
+{
+    if (state.form == PairProtection::Form::Plain) {
+        settings_.WriteString(TSettingsStore::Keys, NicknameName(index), nickname);
+        settings_.WriteSecret(TSettingsStore::Keys, RealKeyName(index), key);
+        settings_.DeleteValue(TSettingsStore::Keys, NonceName(index));
+        return;
+    }
+    // Never the earlier form: StorePair converts such a store first.
+    if (state.form != PairProtection::Form::Salted) throw std::logic_error("Pairs are stored salted or plain");
+    // A fresh random value every time the pair is stored: its values' keys are
+    // new ones, so an old copy of a value stored here before (in a backup, or
+    // one of the public demonstration pairs) gives no draws for the new one.
+    const std::string nonce = protection_.NewPairNonce(NonceName(index));
+    const SecretString& master = protection_.MasterKey(state, StretchedPassword());
+    SecretString storedNickname;
+    SecretString storedKey;
+    {
+        const ScopedTextFlags defaultTextSet(BuiltInDefault(sfText));
+        storedNickname = Transform(StoredValueKey(master, NicknameName(index), nonce), SecretString(nickname), true);
+        storedKey = Transform(StoredValueKey(master, RealKeyName(index), nonce), key, true);
+    }
+    settings_.WriteSecret(TSettingsStore::Keys, NicknameName(index), storedNickname);
+    settings_.WriteSecret(TSettingsStore::Keys, RealKeyName(index), storedKey);
+    settings_.WriteString(TSettingsStore::Keys, NonceName(index), nonce);
+}
+
+PairProtection::State KeyStore::ConvertToSaltedForm()
+{
+    // Every pair the store holds, as loading reads it under the entered
+    // password, then all of them again under a new salt: a store is never
+    // left partly in one form and partly in the other.
+    const int count = settings_.ReadCount(TSettingsStore::Keys, kNrKeys, 0);
+    const PairProtection::State earlier{PairProtection::Form::PasswordKeyed, {}, {}};
+    std::vector<std::string> nicknames(static_cast<std::size_t>(count > 0 ? count : 0));
+    std::vector<SecretString> keys(nicknames.size());
+    for (int i = 0; i < count; ++i) ReadPair(i, earlier, nicknames[i], keys[i]);
+    const PairProtection::State salted = protection_.WriteNewSalt(settings_);
+    for (int i = 0; i < count; ++i) WritePair(i, nicknames[i], keys[i], salted);
+    return salted;
+}
+
 void KeyStore::LoadPair(int index)
 {
     if (index < 0) throw std::out_of_range("No nickname/key pair " + std::to_string(index));
-    std::string nickname = settings_.ReadString(TSettingsStore::Keys, NicknameName(index), kMissingValue);
-    std::string storedKey = settings_.ReadString(TSettingsStore::Keys, RealKeyName(index), kMissingValue);
-    const ScopedStringWipe wipeStoredKey(storedKey);
+    std::string nickname;
     SecretString key;
-    if (settings_.ReadBool(TSettingsStore::Keys, kPassword, false))
-    {
-        // Stored pairs are always processed with the default text set, whatever
-        // set the user has chosen; the guard puts the user's set back also when
-        // a run fails.
-        ScopedTextFlags defaultTextSet(BuiltInDefault(sfText));
-        nickname = PlainNickname(TransformStoredText(enteredPassword_, nickname, false));
-        key = TransformStoredText(enteredPassword_, storedKey, false);
-    }
-    else
-    {
-        key = SecretString(std::move(storedKey));
-    }
+    ReadPair(index, protection_.Read(settings_), nickname, key);
     const auto needed = static_cast<std::size_t>(index) + 1;
     if (nicknames_.size() < needed) nicknames_.resize(needed);
     if (realKeys_.size() < needed) realKeys_.resize(needed);
@@ -93,21 +137,12 @@ void KeyStore::LoadPair(int index)
 void KeyStore::StorePair(int index)
 {
     CheckIndex(index);
-    const bool protectedPairs = settings_.ReadBool(TSettingsStore::Keys, kPassword, false);
-    std::string nickname = nicknames_[index];
-    SecretString key = realKeys_[index];
-    if (protectedPairs)
-    {
-        ScopedTextFlags defaultTextSet(BuiltInDefault(sfText));
-        nickname = PlainNickname(TransformStoredText(enteredPassword_, nickname, true));
-        key = TransformStoredText(enteredPassword_, key.View(), true);
-    }
-    settings_.WriteString(TSettingsStore::Keys, NicknameName(index), nickname);
-    // The store takes std::string; without a password this copy is the plain key.
-    std::string storedKey(key.View());
-    const ScopedStringWipe wipeStoredKey(storedKey);
-    settings_.WriteString(TSettingsStore::Keys, RealKeyName(index), storedKey);
+    SettingsTransaction transaction(settings_);
+    PairProtection::State state = protection_.Read(settings_);
+    if (state.form == PairProtection::Form::PasswordKeyed) state = ConvertToSaltedForm();
+    WritePair(index, nicknames_[index], realKeys_[index], state);
     settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, index);
+    transaction.Commit();
     ResetViewProgress();
 }
 
@@ -148,7 +183,12 @@ void KeyStore::LoadAllPairs(int count)
     nrKeys_ = count > 0 ? count : 0;
     nicknames_.resize(nrKeys_);
     realKeys_.resize(nrKeys_);
-    for (int i = 0; i < nrKeys_; ++i) LoadPair(i);
+    if (nrKeys_ == 0) return;
+    const PairProtection::State state = protection_.Read(settings_);
+    for (int i = 0; i < nrKeys_; ++i) {
+        ReadPair(i, state, nicknames_[i], realKeys_[i]);
+        ResetViewProgress();
+    }
 }
 
 void KeyStore::LoadKeyList(KeyListView& view)
@@ -198,9 +238,11 @@ void KeyStore::StoreDemoPairs(int& chosen)
             realKeys_.emplace_back(std::move(pair.key));
         }
         nrKeys_ = static_cast<int>(nicknames_.size());
+        // The count goes last: a store of the earlier protected form is
+        // converted at the first pair, and there are no pairs to convert yet.
+        for (int i = 0; i < nrKeys_; ++i) StorePair(i);
         settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
         settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, chosen);
-        for (int i = 0; i < nrKeys_; ++i) StorePair(i);
     });
 }
 
@@ -229,9 +271,11 @@ int KeyStore::AddPair(const std::string& nickname, const SecretString& key)
 void KeyStore::ModifyPair(int index, const std::string& nickname, const SecretString& key)
 {
     CheckIndex(index);
-    nicknames_[index] = nickname;
-    realKeys_[index] = key;
-    StorePair(index);
+    AllOrNothing([&] {
+        nicknames_[index] = nickname;
+        realKeys_[index] = key;
+        StorePair(index);
+    });
 }
 
 int KeyStore::DeletePair(int index, int keyIndex)
@@ -249,6 +293,7 @@ int KeyStore::DeletePair(int index, int keyIndex)
         settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
         settings_.DeleteValue(TSettingsStore::Keys, NicknameName(nrKeys_));
         settings_.DeleteValue(TSettingsStore::Keys, RealKeyName(nrKeys_));
+        settings_.DeleteValue(TSettingsStore::Keys, NonceName(nrKeys_));
         // Keep the lists exactly nrKeys long, so nothing reads the moved-out entry.
         nicknames_.resize(nrKeys_);
         realKeys_.resize(nrKeys_);
@@ -304,9 +349,11 @@ void KeyStore::ActivatePassword(const SecretString& password, int keyIndex)
     // leave plain pairs under a true flag, nor pairs encrypted under a password
     // the program no longer holds.
     AllOrNothing([&] {
-        enteredPassword_ = password;
+        enteredPassword_ = PadPassword(password);
         settings_.WriteBool(TSettingsStore::Keys, kPassword, true);
-        enteredPassword_ = PadPassword(enteredPassword_);
+        // A new salt every time a password is set: the same password over the
+        // same pairs never gives the same file twice.
+        protection_.WriteNewSalt(settings_);
         StoreAllPairs(keyIndex);
     });
 }
@@ -316,10 +363,23 @@ void KeyStore::RemovePassword(int keyIndex)
     AllOrNothing([&] {
         settings_.WriteBool(TSettingsStore::Keys, kPassword, false);
         StoreAllPairs(keyIndex);
+        PairProtection::DeleteSalt(settings_);
     });
 }
 
 bool KeyStore::PasswordProtected() const
 {
     return settings_.ReadBool(TSettingsStore::Keys, kPassword, false);
+}
+
+bool KeyStore::MasterKeyPending() const
+{
+    const PairProtection::State state = protection_.Read(settings_);
+    return state.form == PairProtection::Form::Salted && protection_.MustDerive(state, StretchedPassword());
+}
+
+void KeyStore::PrepareMasterKey()
+{
+    const PairProtection::State state = protection_.Read(settings_);
+    if (state.form == PairProtection::Form::Salted) protection_.MasterKey(state, StretchedPassword());
 }

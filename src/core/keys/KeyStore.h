@@ -3,11 +3,26 @@
 // of the settings store, and the password that protects them.
 //
 // While the stored flag Password is true, every stored NickName_<i> and
-// RealKey_<i> is the encryption of the plain text under EnteredPassword, done by
-// the cipher engine in text mode with the built-in default text set installed
-// for the duration. In memory the lists always hold the plain texts. The
-// password itself is never written anywhere, so a wrong one is not detected:
-// it only decrypts the pairs into nonsense of the same lengths.
+// RealKey_<i> is encrypted by the cipher engine in text mode, with the built-in
+// default text set installed for the duration and every option off. Its key is
+// no longer the password itself: the password is stretched once, with
+// Argon2id and a random salt stored beside the pairs, into a master key, and
+// each value is encrypted under a key of its own, derived from the master key,
+// the value's name and a fresh random value its pair gets every time it is
+// stored (PasswordKeys.h). So no two stored values share the generator's
+// draws, and one value known in the clear reveals no other. In memory the lists
+// always hold the plain texts. The password itself is never written anywhere,
+// and no check value is: a wrong one is not detected, it only decrypts the
+// pairs into nonsense of the same lengths.
+//
+// A protected store of the form earlier versions wrote (no salt: every value
+// encrypted with the password itself) is read as they read it, and converted
+// whole, all pairs at once, the next time any pair is stored; loading never
+// writes the pairs, so a wrong password at start changes nothing.
+//
+// The master key is derived once (about a third of a second) when it is first
+// needed and kept, in locked memory, until the password or the salt changes;
+// PrepareMasterKey lets a window derive it at a moment of its choosing.
 //
 // The main window is reached only through KeyListView. LoadKeyList takes the
 // view and keeps it: later pair loads and stores (also those the keys dialog
@@ -15,7 +30,9 @@
 // with nullptr, detaches it; the window must detach before it is destroyed if
 // the store outlives it. Without a view those updates are skipped.
 //
-// Settings-store failures propagate as SettingsStoreError; engine failures as
+// Settings-store failures propagate as SettingsStoreError, and so do the
+// protection's own (no memory for the derivation, no random bytes from the
+// system, a salt or costs no program writes); engine failures as
 // Viginere_Errors or Ranrot_Errors. Only CanStoreKey turns store failures into
 // its result. A stored nrKeys beyond what the subkey holds, and a stored
 // nickname or key longer than any value may be, fail as damage of the settings
@@ -27,14 +44,16 @@
 // lists, nrKeys and EnteredPassword are put back as they were, so memory still
 // matches the store.
 //
-// The keys and the password are SecretStrings: wiped when they are given up
-// and kept out of swap where the system allows it. The settings store takes
-// and gives std::string: the copies made here for it are wiped once it has
-// them, while those it and SQLite make themselves are not. While Password is
-// true it only ever sees encrypted texts; without a password the file holds
-// the keys in the clear anyway.
+// The keys, the password, the master key and the values' keys are
+// SecretStrings, and so are the settings store's and the engine's copies of a
+// key: wiped when they are given up and kept out of swap where the system
+// allows it. While Password is true the settings file only ever holds
+// encrypted texts; without a password it holds the keys in the clear anyway.
 #include "keys/KeyListView.h"
+#include "keys/PairProtection.h"
+#include "keys/PasswordKeys.h"
 #include "secrets/SecretString.h"
+#include "secrets/SystemRandomness.h"
 #include "settings/TSettingsStore.h"
 
 #include <functional>
@@ -44,7 +63,11 @@
 class KeyStore
 {
 public:
-    explicit KeyStore(TSettingsStore settings = TSettingsStore());
+    // costs are those of a new salt (tests pass cheap ones; what a store holds
+    // is always read with the costs stored beside its salt); random gives the
+    // salts and the pairs' fresh values.
+    explicit KeyStore(TSettingsStore settings = TSettingsStore(), PasswordCosts costs = PasswordCosts::Standard(),
+                      RandomFill random = FillFromSystemRandomness);
 
     void SetView(KeyListView* view) { view_ = view; }
     const TSettingsStore& Settings() const { return settings_; }
@@ -61,8 +84,10 @@ public:
 
     // Reads pair i into position i of the lists, decrypting while Password is true.
     void LoadPair(int index);
-    // Writes pair i from the lists, encrypting while Password is true, and
-    // records i as KeyIndex.
+    // Writes pair i from the lists, encrypting while Password is true under
+    // keys made with a fresh random value, and records i as KeyIndex. Into a
+    // protected store of the earlier form it first converts every stored pair
+    // (all or nothing).
     void StorePair(int index);
     // StorePair for every pair, then writes KeyIndex = keyIndex.
     void StoreAllPairs(int keyIndex);
@@ -102,6 +127,15 @@ public:
     // The start-up prompt hands the typed text over (already padded).
     void SetEnteredPassword(SecretString password) { enteredPassword_ = std::move(password); }
 
+    // Derives the master key of EnteredPassword now, when the stored pairs are
+    // protected under a salt and it is not derived yet; otherwise does nothing.
+    // The window shows its busy cursor meanwhile, cindral-cli a note.
+    void PrepareMasterKey();
+    // Whether PrepareMasterKey would derive (and so take its moment).
+    bool MasterKeyPending() const;
+    // How many times this store derived a master key.
+    int Derivations() const { return protection_.Derivations(); }
+
     const std::vector<std::string>& NicknameList() const { return nicknames_; }
     const std::vector<SecretString>& RealKeyList() const { return realKeys_; }
     int nrKeys() const { return nrKeys_; }
@@ -109,6 +143,16 @@ public:
 private:
     // Resizes both lists to count empty entries and loads every pair.
     void LoadAllPairs(int count);
+    // Reads and decrypts the stored pair i in the given form.
+    void ReadPair(int index, const PairProtection::State& state, std::string& nickname, SecretString& key);
+    // Encrypts and writes pair i in the given form, with a fresh random value.
+    void WritePair(int index, const std::string& nickname, const SecretString& key,
+                   const PairProtection::State& state);
+    // Re-stores every stored pair of the earlier protected form under a new
+    // salt; returns the new form.
+    PairProtection::State ConvertToSaltedForm();
+    // The password as it is stretched: padded like every password.
+    SecretString StretchedPassword() const { return PadPassword(enteredPassword_); }
     // Stores the demonstration pairs when the store still holds no pair (another
     // running copy may have stored some since the count was read; those are
     // loaded instead). Updates the chosen index from the store likewise.
@@ -120,6 +164,7 @@ private:
     void CheckIndex(int index) const;
 
     TSettingsStore settings_;
+    PairProtection protection_;
     KeyListView* view_ = nullptr;
     std::vector<std::string> nicknames_;
     std::vector<SecretString> realKeys_;

@@ -3,7 +3,8 @@
 // (mlock) when the first secret on it arrives and unlocked when the last one
 // leaves, so freeing one secret never unlocks a neighbour on the same page.
 // Locking is best effort: where the system refuses it (a limit on locked
-// memory, no right to lock), the secret simply stays in pageable memory.
+// memory, no right to lock), the secret simply stays in pageable memory, and
+// the first refusal is told once through SecurityNotices.
 #include <cstddef>
 #include <cstdint>
 #include <mutex>

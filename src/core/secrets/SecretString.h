@@ -34,6 +34,7 @@ public:
 
     std::string_view View() const { return {bytes_.data(), bytes_.size()}; }
     const char* data() const { return bytes_.data(); }
+    char* data() { return bytes_.data(); }
     std::size_t size() const { return bytes_.size(); }
     bool empty() const { return bytes_.empty(); }
     char back() const { return bytes_.back(); }
@@ -44,6 +45,8 @@ public:
     void resize(std::size_t size, char fill = '\0');
     void pop_back() { resize(size() - 1); }
     void push_back(char c) { bytes_.push_back(c); }
+    // Takes room for size bytes at once; the buffer given up is wiped.
+    void reserve(std::size_t size) { bytes_.reserve(size); }
     SecretString& append(std::string_view text);
 
     friend bool operator==(const SecretString& a, const SecretString& b) { return a.View() == b.View(); }

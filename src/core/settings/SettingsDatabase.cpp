@@ -107,6 +107,16 @@ public:
             Fail(db_, path_);
         return *this;
     }
+    // A stored value's bytes, which may be a key: SQLite reads them in place
+    // (they outlive the statement's step) rather than making a copy of its own.
+    Statement& BindValue(int index, const SecretString& bytes)
+    {
+        static const char noBytes = 0;
+        const char* data = bytes.empty() ? &noBytes : bytes.data();
+        if (sqlite3_bind_blob(stmt_, index, data, static_cast<int>(bytes.size()), SQLITE_STATIC) != SQLITE_OK)
+            Fail(db_, path_);
+        return *this;
+    }
     Statement& Bind(int index, long long number)
     {
         if (sqlite3_bind_int64(stmt_, index, number) != SQLITE_OK) Fail(db_, path_);
@@ -128,12 +138,12 @@ public:
     }
 
     long long Integer(int column) const { return sqlite3_column_int64(stmt_, column); }
-    std::string Bytes(int column) const
+    SecretString Bytes(int column) const
     {
         const void* data = sqlite3_column_blob(stmt_, column);
         const int size = sqlite3_column_bytes(stmt_, column);
-        return data != nullptr ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
-                               : std::string();
+        return data != nullptr ? SecretString(std::string_view(static_cast<const char*>(data), static_cast<std::size_t>(size)))
+                               : SecretString();
     }
 
 private:
@@ -163,6 +173,8 @@ SettingsDatabase::SettingsDatabase(const std::string& path, Access access) : pat
             throw SettingsFileError(exists ? SettingsMessages::CannotWrite(path, SystemErrorText(error))
                                            : SettingsMessages::CannotCreate(path, SystemErrorText(error)));
         }
+        // The file holds the stored keys: it is the user's alone.
+        KeepSettingsPrivate(path);
     }
 
     // Never SQLITE_OPEN_CREATE: a file that vanished meanwhile is a failure.
@@ -186,8 +198,12 @@ SettingsDatabase::SettingsDatabase(const std::string& path, Access access) : pat
         // persistent journal would), it works on every file system a home
         // folder may live on, and nothing persistent changes in the file.
         Execute("PRAGMA synchronous=FULL");
-        // Deleted keys are overwritten in the file, not merely unlinked.
+        // Deleted and replaced values are overwritten in the file, not merely
+        // unlinked: the pages a stored pair leaves keep nothing of it.
         Execute("PRAGMA secure_delete=ON");
+        // Temporary tables and the journals of savepoints stay in memory; a
+        // file in the system's temporary folder would outlive a crash.
+        Execute("PRAGMA temp_store=MEMORY");
         // Writers take the lock before they read, so two processes writing at
         // once queue up instead of failing each other's transactions.
         Execute(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
@@ -272,7 +288,7 @@ void SettingsDatabase::PutValue(const std::string& keyPath, const std::string& n
                      "INSERT INTO settings_values(key_id, folded_name, name, type, data) VALUES(?1, ?2, ?3, ?4, ?5)"
                      " ON CONFLICT(key_id, folded_name) DO UPDATE SET type = excluded.type, data = excluded.data");
     upsert.Bind(1, keyId).Bind(2, Folded(name)).Bind(3, name).Bind(4, static_cast<long long>(value.type));
-    upsert.Bind(5, value.data);
+    upsert.BindValue(5, value.data);
     upsert.Step();
 }
 

@@ -4,6 +4,8 @@
 // matched without regard to case and keep the spelling of their first write.
 // Names are bytes from outside the program: they only ever travel as bound
 // parameters.
+#include "secrets/SecretString.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,8 +23,9 @@ struct StoredValue
 {
     int type = StoredValueType::String;
     // A string's bytes (without a terminating zero), or an integer as four
-    // bytes, least significant first.
-    std::string data;
+    // bytes, least significant first. A stored string may be a key, so the
+    // store's own copy is locked and wiped like one.
+    SecretString data;
 };
 
 // The settings file itself failed: it cannot be opened or created, it is

@@ -74,6 +74,17 @@ inline constexpr const char* Password = "Password";
 inline constexpr bool PasswordDefault = false;
 inline constexpr const char* NickNamePrefix = "NickName_";
 inline constexpr const char* RealKeyPrefix = "RealKey_";
+// While Password is true: the random salt of the password (32 hexadecimal
+// digits) and what deriving the master key from it costs (Argon2id's passes
+// and memory in KiB). A protected store without a salt is of the form earlier
+// versions wrote, in which every value is encrypted with the password itself;
+// it is converted the next time a pair is stored.
+inline constexpr const char* PasswordSalt = "PasswordSalt";
+inline constexpr const char* PasswordPasses = "PasswordPasses";
+inline constexpr const char* PasswordMemoryKiB = "PasswordMemoryKiB";
+// While Password is true: the fresh random value (32 hexadecimal digits) that
+// pair i got when it was last stored, part of its values' keys.
+inline constexpr const char* PairNoncePrefix = "PairNonce_";
 // A generated key handed from the key generator to the keys dialog; reading
 // MissingText means that no key was handed over.
 inline constexpr const char* TempKey = "TempKey";

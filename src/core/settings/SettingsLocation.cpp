@@ -1,5 +1,9 @@
 #include "settings/SettingsLocation.h"
 
+#include "engine/SystemErrorText.h"
+#include "secrets/SecurityNotices.h"
+#include "settings/SettingsMessages.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -42,11 +46,16 @@ int CreateFolders(const std::string& folder)
 
 }  // namespace
 
+std::string StandardSettingsPath()
+{
+    return ConfigFolder() + "/Quorvane/Cindral/settings.db";
+}
+
 std::string DefaultSettingsPath()
 {
     const char* explicitPath = std::getenv("CINDRAL_SETTINGS");
     if (explicitPath != nullptr && explicitPath[0] != '\0') return explicitPath;
-    return ConfigFolder() + "/Quorvane/Cindral/settings.db";
+    return StandardSettingsPath();
 }
 
 bool SettingsFileExists(const std::string& path)
@@ -67,4 +76,36 @@ int CreateSettingsFile(const std::string& path)
     if (fd < 0) return errno;
     close(fd);
     return 0;
+}
+
+namespace {
+
+constexpr mode_t OthersBits = S_IRWXG | S_IRWXO;
+
+// Clears the group and other bits of what is at path, when it has any; tells
+// what was done, or why it could not be.
+void ClearOthersBits(const std::string& path, bool folder)
+{
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || (info.st_mode & OthersBits) == 0) return;
+    if (folder != S_ISDIR(info.st_mode)) return;
+    const mode_t before = info.st_mode & 07777;
+    const mode_t after = before & ~OthersBits;
+    if (chmod(path.c_str(), after) != 0) {
+        const std::string reason = SystemErrorText(errno);
+        SecurityNotices::Post(folder ? SettingsMessages::FolderNotMadePrivate(path, before, reason)
+                                     : SettingsMessages::FileNotMadePrivate(path, before, reason));
+        return;
+    }
+    SecurityNotices::Post(folder ? SettingsMessages::FolderMadePrivate(path, before, after)
+                                 : SettingsMessages::FileMadePrivate(path, before, after));
+}
+
+} // namespace
+
+void KeepSettingsPrivate(const std::string& path)
+{
+    ClearOthersBits(path, false);
+    const std::string standard = StandardSettingsPath();
+    if (path == standard) ClearOthersBits(standard.substr(0, standard.find_last_of('/')), true);
 }

@@ -18,3 +18,15 @@ bool SettingsFileExists(const std::string& path);
 // Returns 0, or the system's error number when a folder or the file cannot be
 // created (ENOTDIR when something other than a folder is in a folder's place).
 int CreateSettingsFile(const std::string& path);
+
+// The settings file of the standard location, whatever CINDRAL_SETTINGS says:
+// $XDG_CONFIG_HOME/Quorvane/Cindral/settings.db (~/.config when unset).
+std::string StandardSettingsPath();
+
+// Called whenever the program opens its settings file for writing: a file
+// that other users may read or write is made the user's alone (its group and
+// other permission bits cleared: 0600), and so is the folder of the standard
+// location (0700), which is the program's own; a folder the user chose keeps
+// its mode. Each change, or a change the system refuses, is told through
+// SecurityNotices; nothing here fails the write.
+void KeepSettingsPrivate(const std::string& path);

@@ -4,6 +4,7 @@
 // 'mainTop'") followed by the cause: which file, what is wrong with it, and
 // what the user can do.
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace SettingsMessages {
@@ -103,6 +104,38 @@ inline std::string CountBeyondValues(const std::string& name, long long count, l
 {
     return "'" + name + "' counts " + std::to_string(count) + " entries, but only " + std::to_string(values) +
            " values are stored under " + subkey;
+}
+
+// Notices (no failure) about who may use the settings file. Modes in octal.
+inline std::string OctalMode(unsigned mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", mode & 07777u);
+    return text;
+}
+
+inline std::string FileMadePrivate(const std::string& path, unsigned before, unsigned after)
+{
+    return "The settings file " + path + " could be read or written by other users (permissions " +
+           OctalMode(before) + "); it is now yours alone (" + OctalMode(after) + ").";
+}
+
+inline std::string FileNotMadePrivate(const std::string& path, unsigned before, const std::string& reason)
+{
+    return "The settings file " + path + " can be read or written by other users (permissions " + OctalMode(before) +
+           "), and Cindral could not change that: " + reason + ". Make it yours alone with chmod 600.";
+}
+
+inline std::string FolderMadePrivate(const std::string& folder, unsigned before, unsigned after)
+{
+    return "The folder " + folder + " of the settings file was open to other users (permissions " +
+           OctalMode(before) + "); it is now yours alone (" + OctalMode(after) + ").";
+}
+
+inline std::string FolderNotMadePrivate(const std::string& folder, unsigned before, const std::string& reason)
+{
+    return "The folder " + folder + " of the settings file is open to other users (permissions " + OctalMode(before) +
+           "), and Cindral could not change that: " + reason + ". Make it yours alone with chmod 700.";
 }
 
 // The cause of a write the store refuses whatever the file.

@@ -83,7 +83,7 @@ std::string EncodeInteger(std::int32_t number)
     return bytes;
 }
 
-std::int32_t DecodeInteger(const std::string& bytes)
+std::int32_t DecodeInteger(std::string_view bytes)
 {
     std::uint32_t bits = 0;
     for (std::size_t i = 0; i < IntegerBytes; ++i)
@@ -134,7 +134,7 @@ int TSettingsStore::ReadInteger(const std::string& subkey, const std::string& na
                                                                               : WrongNumberSize(name, value->data.size())));
     if (value->type != StoredValueType::Integer)
         throw InvalidDataType(name, Damaged(databasePath_, TextWhereNumberBelongs(name)));
-    return DecodeInteger(value->data);
+    return DecodeInteger(value->data.View());
 }
 
 bool TSettingsStore::ReadBool(const std::string& subkey, const std::string& name, bool defaultValue) const
@@ -145,13 +145,26 @@ bool TSettingsStore::ReadBool(const std::string& subkey, const std::string& name
 std::string TSettingsStore::ReadString(const std::string& subkey, const std::string& name,
                                        const std::string& defaultValue) const
 {
+    std::optional<SecretString> text = ReadStoredText(subkey, name);
+    return text ? std::string(text->View()) : defaultValue;
+}
+
+SecretString TSettingsStore::ReadSecret(const std::string& subkey, const std::string& name,
+                                        const SecretString& defaultValue) const
+{
+    std::optional<SecretString> text = ReadStoredText(subkey, name);
+    return text ? std::move(*text) : defaultValue;
+}
+
+std::optional<SecretString> TSettingsStore::ReadStoredText(const std::string& subkey, const std::string& name) const
+{
     using namespace SettingsMessages;
-    const std::optional<StoredValue> value = FindStored(databasePath_, subkey, name);
-    if (!value) return defaultValue;
+    std::optional<StoredValue> value = FindStored(databasePath_, subkey, name);
+    if (!value) return std::nullopt;
     if (!IsString(*value)) throw InvalidDataType(name, Damaged(databasePath_, NumberWhereTextBelongs(name)));
     // An expandable string is read unexpanded; any string ends at its first zero byte.
-    const auto end = value->data.find('\0');
-    std::string text = end == std::string::npos ? value->data : value->data.substr(0, end);
+    SecretString text = std::move(value->data);
+    if (const auto end = text.View().find('\0'); end != std::string_view::npos) text.resize(end);
     // No write stores a longer one; only a damaged or edited file holds it.
     if (text.size() > LargestStringBytes)
         throw FailedToGetData(name, Damaged(databasePath_, TextTooLong(name, text.size(), LargestStringBytes)));
@@ -192,6 +205,11 @@ void TSettingsStore::WriteBool(const std::string& subkey, const std::string& nam
 }
 
 void TSettingsStore::WriteString(const std::string& subkey, const std::string& name, const std::string& value) const
+{
+    WriteSecret(subkey, name, SecretString(value));
+}
+
+void TSettingsStore::WriteSecret(const std::string& subkey, const std::string& name, const SecretString& value) const
 {
     if (value.size() > LargestStringBytes)
         throw FailedToSetData(name, SettingsMessages::ValueTooLong(value.size(), LargestStringBytes));

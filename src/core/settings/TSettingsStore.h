@@ -4,6 +4,9 @@
 // No value is cached; every operation opens the file anew, unless a
 // SettingsTransaction on the same file is alive on this thread: then it runs
 // in that scope's connection and transaction.
+#include "secrets/SecretString.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +46,9 @@ public:
     int ReadInteger(const std::string& subkey, const std::string& name, int defaultValue) const;
     bool ReadBool(const std::string& subkey, const std::string& name, bool defaultValue) const;
     std::string ReadString(const std::string& subkey, const std::string& name, const std::string& defaultValue) const;
+    // ReadString and WriteString for a text that may be a key: no copy of it
+    // is made outside locked, wiped memory (SQLite's own buffers aside).
+    SecretString ReadSecret(const std::string& subkey, const std::string& name, const SecretString& defaultValue) const;
     // Reads the count of a numbered family of values (nrKeys, NrTextIndex, ...)
     // as ReadInteger does. A count beyond the number of values the subkey
     // holds cannot be right, and nothing may loop over it: it fails as damage
@@ -52,6 +58,7 @@ public:
     void WriteInteger(const std::string& subkey, const std::string& name, int value) const;
     void WriteBool(const std::string& subkey, const std::string& name, bool value) const;
     void WriteString(const std::string& subkey, const std::string& name, const std::string& value) const;
+    void WriteSecret(const std::string& subkey, const std::string& name, const SecretString& value) const;
 
     void DeleteValue(const std::string& subkey, const std::string& name) const;
     void DeleteSubkey(const std::string& subkey) const;
@@ -59,5 +66,8 @@ public:
     void ResetAll() const;
 
 private:
+    // The stored string, up to its first zero byte; nothing when it is missing.
+    std::optional<SecretString> ReadStoredText(const std::string& subkey, const std::string& name) const;
+
     std::string databasePath_;
 };

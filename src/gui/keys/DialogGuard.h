@@ -1,10 +1,11 @@
 #pragma once
 // Runs one handler of the key windows and shows a failure of the settings store
-// or of the cipher engine in a warning box, as the program's generic error
+// or of the cipher engine, or the key generator's refusal, in a warning box, as the program's generic error
 // handler does; the handler in progress is abandoned at that point and what it
 // wrote before stays written. Used by the key windows only.
 #include "charsets/Windows1252.h"
 #include "engine/EngineErrors.h"
+#include "keys/KeyGenerator.h"
 #include "settings/TSettingsStore.h"
 #include "main/UserPrompts.h"
 
@@ -27,6 +28,8 @@ bool RunGuarded(QWidget* parent, Handler&& handler)
         message = error.Message();
     } catch (const Ranrot_Errors& error) {
         message = error.Message();
+    } catch (const KeyGeneratorError& error) {
+        message = error.what();
     }
     Prompts().Warning(parent, QString::fromStdString(Windows1252ToUtf8(message)));
     return false;

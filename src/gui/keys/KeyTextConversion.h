@@ -13,9 +13,23 @@
 #include <optional>
 #include <string>
 
+// Nicknames are no secret: their warning names the character.
 inline QString CharacterCannotBeUsedWarning(const QString& character)
 {
     return QString("The character '%1' cannot be used in nicknames and keys.").arg(character);
+}
+
+// A key or a password is: its warning names only the position, counted from 1
+// in characters as the field shows them.
+inline QString KeyCharacterWarning(qsizetype position)
+{
+    return QString("Character %1 of the key has no byte in Windows-1252 and cannot be used in keys.").arg(position);
+}
+
+inline QString PasswordCharacterWarning(qsizetype position)
+{
+    return QString("Character %1 of the password has no byte in Windows-1252 and cannot be used in passwords.")
+        .arg(position);
 }
 
 // The 8-bit text of an edit field's text, or nothing when a character has no
@@ -29,11 +43,15 @@ inline std::optional<std::string> KeyTextFromField(const QString& fieldText, QSt
 }
 
 // The same for a key or a password: nothing when a character has no byte, and
-// then offending names that character.
-inline std::optional<SecretString> SecretFromField(const QString& fieldText, QString& offending)
+// then position tells which character it is (counted from 1), never what it
+// is. The part already converted is wiped as it is given up.
+inline std::optional<SecretString> SecretFromField(const QString& fieldText, qsizetype& position)
 {
     SecretString secret;
+    secret.reserve(static_cast<std::size_t>(fieldText.size()));
+    qsizetype character = 0;
     for (qsizetype i = 0; i < fieldText.size(); ++i) {
+        ++character;
         char32_t codePoint = fieldText[i].unicode();
         qsizetype length = 1;
         if (fieldText[i].isHighSurrogate() && i + 1 < fieldText.size() && fieldText[i + 1].isLowSurrogate()) {
@@ -42,7 +60,7 @@ inline std::optional<SecretString> SecretFromField(const QString& fieldText, QSt
         }
         const std::optional<unsigned char> byte = UnicodeToWindows1252(codePoint);
         if (!byte) {
-            offending = fieldText.mid(i, length);
+            position = character;
             return std::nullopt;
         }
         secret.push_back(static_cast<char>(*byte));

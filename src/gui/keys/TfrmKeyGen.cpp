@@ -345,10 +345,10 @@ void TfrmKeyGen::ShowKeyReady()
 
 void TfrmKeyGen::bitOkClick()
 {
-    QString offending;
-    std::optional<SecretString> key = SecretFromField(txtKey->text(), offending);
+    qsizetype position = 0;
+    std::optional<SecretString> key = SecretFromField(txtKey->text(), position);
     if (!key) {
-        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
+        Prompts().Warning(this, KeyCharacterWarning(position));
         return;
     }
     acceptedKey_ = std::move(key);

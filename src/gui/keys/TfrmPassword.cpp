@@ -12,12 +12,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr const char* NoPasswordByte = "The password contains a character that cannot be used in a password: ";
-
-} // namespace
-
 TfrmPassword::TfrmPassword(KeyStore& keyStore, QWidget* parent)
     : QDialog(parent), keyStore_(keyStore)
 {
@@ -72,10 +66,10 @@ void TfrmPassword::showEvent(QShowEvent* event)
 
 void TfrmPassword::btnPasswordClick()
 {
-    QString offending;
-    std::optional<SecretString> password = SecretFromField(edtPassword->text(), offending);
+    qsizetype position = 0;
+    std::optional<SecretString> password = SecretFromField(edtPassword->text(), position);
     if (!password) {
-        Prompts().Warning(this, NoPasswordByte + offending);
+        Prompts().Warning(this, PasswordCharacterWarning(position));
         return;
     }
     keyStore_.SetEnteredPassword(KeyStore::PadPassword(*password));

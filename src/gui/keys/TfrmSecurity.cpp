@@ -425,23 +425,29 @@ void TfrmSecurity::btnSaveClick()
         Prompts().Warning(this, warning);
         return;
     }
-    QString offending;
-    const std::optional<SecretString> key = SecretFromField(txtRealKey->text(), offending);
+    qsizetype position = 0;
+    const std::optional<SecretString> key = SecretFromField(txtRealKey->text(), position);
     if (!key) {
-        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
+        Prompts().Warning(this, KeyCharacterWarning(position));
         return;
     }
     if (!creatingNew && (selectedIndex < 0 || selectedIndex >= keyStore_.nrKeys())) return;
 
     RunGuarded(this, [&] {
-        int saved = 0;
+        int saved = selectedIndex;
+        {
+            // Storing into a protected store of the earlier form converts it,
+            // which derives the password's key: a moment.
+            BusyCursor busy;
+            if (creatingNew)
+                saved = keyStore_.AddPair(*nickname, *key);
+            else
+                keyStore_.ModifyPair(selectedIndex, *nickname, *key);
+        }
         if (creatingNew) {
-            saved = keyStore_.AddPair(*nickname, *key);
             ShowStatus(CreatedText);
             btnModify->setEnabled(true);
         } else {
-            keyStore_.ModifyPair(selectedIndex, *nickname, *key);
-            saved = selectedIndex;
             ShowStatus(ModifiedText);
             btnNew->setEnabled(true);
         }
@@ -465,7 +471,10 @@ void TfrmSecurity::btnDeleteClick()
         return;
     }
     RunGuarded(this, [this] {
-        storedKeyIndex = keyStore_.DeletePair(selectedIndex, storedKeyIndex);
+        {
+            BusyCursor busy;
+            storedKeyIndex = keyStore_.DeletePair(selectedIndex, storedKeyIndex);
+        }
         RefreshList();
         ShowStatus(QString(DeletedText) + (keyStore_.nrKeys() == 0 ? NoneLeftText : ""));
     });
@@ -498,10 +507,10 @@ bool TfrmSecurity::KeyLengthFits(std::size_t length)
 
 void TfrmSecurity::txtRealKeyChange()
 {
-    QString offending;
-    const std::optional<SecretString> key = SecretFromField(txtRealKey->text(), offending);
+    qsizetype position = 0;
+    const std::optional<SecretString> key = SecretFromField(txtRealKey->text(), position);
     if (!key) {
-        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
+        Prompts().Warning(this, KeyCharacterWarning(position));
         // Runs this handler again with the last usable text.
         txtRealKey->setText(acceptedKeyText_);
         return;
@@ -578,16 +587,21 @@ void TfrmSecurity::SetPassword()
         ShowStatus(NoPasswordText);
         return;
     }
-    QString offending;
-    const std::optional<SecretString> password = SecretFromField(answer, offending);
+    qsizetype position = 0;
+    const std::optional<SecretString> password = SecretFromField(answer, position);
     if (!password) {
         SetPasswordBox(false);
-        Prompts().Warning(this, CharacterCannotBeUsedWarning(offending));
+        Prompts().Warning(this, PasswordCharacterWarning(position));
         return;
     }
     // The pairs are stored under the password before the box is shown, so they
-    // are never left plain under a set flag while it waits.
-    if (!RunGuarded(this, [&] { keyStore_.ActivatePassword(*password, storedKeyIndex); })) return;
+    // are never left plain under a set flag while it waits. Deriving the
+    // password's key takes a moment.
+    if (!RunGuarded(this, [&] {
+            BusyCursor busy;
+            keyStore_.ActivatePassword(*password, storedKeyIndex);
+        }))
+        return;
     Prompts().CaptionedInformation(this, InformationCaption, PasswordSetMessage);
     ShowStatus(PasswordActivatedText);
 }

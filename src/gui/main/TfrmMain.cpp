@@ -5,10 +5,12 @@
 #include "charsets/Windows1252.h"
 #include "engine/EngineErrors.h"
 #include "keys/KeyStore.h"
+#include "keys/SecurityNoticeLine.h"
 #include "keys/TfrmPassword.h"
 #include "keys/TfrmSecurity.h"
 #include "options/TfrmDepend.h"
 #include "options/TfrmPerm.h"
+#include "main/BusyCursor.h"
 #include "main/HelpPage.h"
 #include "main/MainTexts.h"
 #include "main/PaneText.h"
@@ -432,9 +434,15 @@ void TfrmMain::OnActivate()
         if (keyStore.PasswordProtected()) {
             keyStore.SetEnteredPassword(std::string());
             if (dialogs_.password) dialogs_.password->exec();
+            // Deriving the key of the pairs from the password takes a moment;
+            // it is kept until Quit.
+            BusyCursor busy;
+            keyStore.PrepareMasterKey();
         }
         keyStore.LoadKeyList(*this);
         ShowOptionsNotice(true);
+        // Locked memory refused, the settings file made private: after the welcome text.
+        ShowSecurityNotices(this, [this](const QString& text) { ShowStatus(text); });
         if (!pendingFiles_.isEmpty()) ChooseGivenFiles(true, std::exchange(pendingFiles_, {}));
     });
 }

@@ -3,6 +3,7 @@
 #include "charsets/ActiveSetTable.h"
 #include "charsets/CharacterSetFamilies.h"
 #include "engine/EngineErrors.h"
+#include "engine/Viginere.h"
 #include "settings/TSettingsStore.h"
 #include "support/TempSettingsFolder.h"
 
@@ -108,10 +109,10 @@ TEST_F(KeyGeneratorTest, GeneratedKeysHaveTheLengthAndOnlyMembersOfTheChosenSet)
             EXPECT_EQ(generator.Percentage(), 100);
             Feed(generator, length / 2);
 
-            const std::string key = generator.GetKey();
+            const SecretString key = generator.GetKey();
             ASSERT_EQ(key.size(), static_cast<std::size_t>(length));
             const std::set<unsigned char> members(allowed.begin(), allowed.end());
-            for (char c : key) EXPECT_TRUE(members.count(static_cast<unsigned char>(c))) << int(static_cast<unsigned char>(c));
+            for (char c : key.View()) EXPECT_TRUE(members.count(static_cast<unsigned char>(c))) << int(static_cast<unsigned char>(c));
 
             EXPECT_FALSE(generator.Collecting());
             EXPECT_FALSE(generator.SetInstalled());
@@ -121,34 +122,47 @@ TEST_F(KeyGeneratorTest, GeneratedKeysHaveTheLengthAndOnlyMembersOfTheChosenSet)
 }
 
 // The engine pass gets the first pool as its text and at most 800 characters
-// of the second as its key, both of key-set characters, with every option off.
+// of the second as its key, both of key-set characters.
 TEST_F(KeyGeneratorTest, PassesBothPoolsToTheEngine)
 {
     for (int length : {3, 1000}) {
         SCOPED_TRACE(length);
-        CipherParameters seen;
-        KeyGenerator generator(store, &FixedSeed, [&seen](const CipherParameters& parameters) {
-            seen = parameters;
-            return parameters.input;
+        std::string seenKey, seenText;
+        KeyGenerator generator(store, &FixedSeed, [&](const SecretString& key, const SecretString& text) {
+            seenKey = key.View();
+            seenText = text.View();
+            return text;
         });
         ASSERT_TRUE(generator.Start(1, length));
         Feed(generator, length);
-        EXPECT_EQ(generator.GetKey(), seen.input);
-        EXPECT_EQ(seen.input.size(), static_cast<std::size_t>(length));
-        EXPECT_EQ(seen.key.size(), static_cast<std::size_t>(std::min(length, 800)));
-        for (char c : seen.input + std::string(seen.key.View())) EXPECT_TRUE(c >= '0' && c <= '9') << int(c);
-        EXPECT_FALSE(seen.isFile);
-        EXPECT_FALSE(seen.display);
-        EXPECT_EQ(seen.shift, 0);
-        EXPECT_EQ(seen.textPercentage, 0);
-        EXPECT_FALSE(seen.textDynamic);
+        EXPECT_EQ(generator.GetKey(), seenText);
+        EXPECT_EQ(seenText.size(), static_cast<std::size_t>(length));
+        EXPECT_EQ(seenKey.size(), static_cast<std::size_t>(std::min(length, 800)));
+        for (char c : seenText + seenKey) EXPECT_TRUE(c >= '0' && c <= '9') << int(c);
+    }
+}
+
+// The pass is an unwatched text run with every option off, in the key set:
+// the bytes Viginere gives for the same key and text.
+TEST_F(KeyGeneratorTest, TheEnginePassIsATextRunWithEveryOptionOff)
+{
+    TCharacterSet digits{};
+    for (int c = '0'; c <= '9'; ++c) digits[c] = true;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"123", "4567"}, {"9081726354", std::string(1000, '7')}, {std::string(800, '3'), "0123456789"}};
+    for (const auto& [key, text] : cases) {
+        const ScopedTextFlags keySet(digits);
+        CipherParameters parameters;
+        parameters.key = key;
+        parameters.input = text;
+        EXPECT_EQ(KeyGenerator::EncryptText(key, text), RunCipher(parameters, true)) << key.size() << " " << text.size();
     }
 }
 
 TEST_F(KeyGeneratorTest, AnEngineFailurePutsTheTextSetBack)
 {
     const TCharacterSet before = GetActiveFlags(sfText);
-    KeyGenerator generator(store, &FixedSeed, [](const CipherParameters&) -> std::string {
+    KeyGenerator generator(store, &FixedSeed, [](const SecretString&, const SecretString&) -> SecretString {
         throw Viginere_Errors("engine failed");
     });
     ASSERT_TRUE(generator.Start(4, 20));
@@ -159,6 +173,30 @@ TEST_F(KeyGeneratorTest, AnEngineFailurePutsTheTextSetBack)
     EXPECT_EQ(GetActiveFlags(sfText), before);
 }
 
+// Without the system's randomness the clock alone would seed the pools: no key
+// is made, the collection does not start, and the text set stays as it was.
+TEST_F(KeyGeneratorTest, NoKeyIsMadeWhenTheSystemGivesNoRandomBytes)
+{
+    const RandomFill failing = [](unsigned char*, std::size_t) {
+        throw SystemRandomnessFailure("The system's source of random numbers failed: Function not implemented.");
+    };
+    try {
+        KeyGenerator::SeedTextFrom(failing);
+        ADD_FAILURE() << "a seed without random bytes";
+    } catch (const KeyGeneratorError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The system's source of random numbers failed: Function not implemented. No key was made; try again.");
+    }
+
+    const TCharacterSet before = GetActiveFlags(sfText);
+    KeyGenerator generator(store, [&] { return KeyGenerator::SeedTextFrom(failing); });
+    EXPECT_THROW(generator.Start(1, 100), KeyGeneratorError);
+    EXPECT_FALSE(generator.Collecting());
+    EXPECT_FALSE(generator.SetInstalled());
+    EXPECT_EQ(GetActiveFlags(sfText), before);
+    EXPECT_EQ(generator.GetKey(), "");
+}
+
 TEST_F(KeyGeneratorTest, TheKeyDependsOnTheMouseMovements)
 {
     auto keyFrom = [this](int offset) {
@@ -167,7 +205,7 @@ TEST_F(KeyGeneratorTest, TheKeyDependsOnTheMouseMovements)
         Feed(generator, 150, offset);
         return generator.GetKey();
     };
-    const std::string key = keyFrom(0);
+    const SecretString key = keyFrom(0);
     EXPECT_EQ(keyFrom(0), key);
     EXPECT_NE(keyFrom(1), key);
 }
@@ -204,8 +242,8 @@ TEST_F(KeyGeneratorTest, StoppingOrDroppingACollectionPutsTheTextSetBack)
 
 TEST(KeyGeneratorSeed, HoldsTheClockAndFreshRandomBytes)
 {
-    const std::string first = KeyGenerator::SeedText();
-    const std::string second = KeyGenerator::SeedText();
+    const SecretString first = KeyGenerator::SeedText();
+    const SecretString second = KeyGenerator::SeedText();
     EXPECT_GE(first.size(), 4u + 32u);
     EXPECT_NE(first, second);
 }

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr const char* kAbsent = "<absent>";
+// Deriving a password's key in microseconds: the tests store many.
+constexpr PasswordCosts kCheap{1, 8};
 
 // The main window as the key store sees it; its selection handler does what the
 // real key box does: records the selected index and takes that key.
@@ -68,7 +70,7 @@ protected:
     // start-up prompt.
     KeyStore Reopened(const std::string& password) const
     {
-        KeyStore store(Settings());
+        KeyStore store(Settings(), kCheap);
         store.SetEnteredPassword(KeyStore::PadPassword(password));
         store.ReloadPairs();
         return store;
@@ -108,7 +110,7 @@ protected:
 
 TEST_F(KeyStoreTest, FirstStartStoresTheDemoPairsAndChoosesGoodExample)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     FakeKeyListView view(store);
     store.LoadKeyList(view);
 
@@ -147,7 +149,7 @@ TEST_F(KeyStoreTest, StoredKeyIndexOutsideTheListChoosesThePairAtZero)
 {
     for (int stored : {3, 7, -1})
     {
-        KeyStore store(Settings());
+        KeyStore store(Settings(), kCheap);
         FakeKeyListView view(store);
         store.LoadKeyList(view);
         Settings().WriteInteger(TSettingsStore::Keys, "KeyIndex", stored);
@@ -166,7 +168,7 @@ TEST_F(KeyStoreTest, MissingPairValuesReadAsThreeDots)
 {
     Settings().WriteInteger(TSettingsStore::Keys, "nrKeys", 2);
     Settings().WriteString(TSettingsStore::Keys, "NickName_0", "Only");
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     store.ReloadPairs();
     EXPECT_EQ(store.NicknameList(), (std::vector<std::string>{"Only", "..."}));
     EXPECT_EQ(PlainTexts(store.RealKeyList()), (std::vector<std::string>{"...", "..."}));
@@ -178,7 +180,7 @@ TEST_F(KeyStoreTest, MissingPairValuesReadAsThreeDots)
 TEST_F(KeyStoreTest, AnAbsurdCountOrAnOverLongStoredKeyIsReportedAsDamage)
 {
     {
-        KeyStore store(Settings());
+        KeyStore store(Settings(), kCheap);
         FakeKeyListView view(store);
         store.LoadKeyList(view);   // the demonstration pairs
     }
@@ -207,7 +209,7 @@ TEST_F(KeyStoreTest, AnAbsurdCountOrAnOverLongStoredKeyIsReportedAsDamage)
         const int count = StoredInt("nrKeys");
         c.damage();
         for (bool window : {true, false}) {
-            KeyStore store(Settings());
+            KeyStore store(Settings(), kCheap);
             FakeKeyListView view(store);
             std::string error = "(no error)";
             try {
@@ -229,7 +231,7 @@ TEST_F(KeyStoreTest, AnAbsurdCountOrAnOverLongStoredKeyIsReportedAsDamage)
 
 TEST_F(KeyStoreTest, PasswordProtectedPairsAreStoredEncryptedAndDecryptBack)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     FakeKeyListView view(store);
     store.LoadKeyList(view);
     store.ActivatePassword("secret", 1);
@@ -271,7 +273,7 @@ TEST_F(KeyStoreTest, PasswordProtectedPairsAreStoredEncryptedAndDecryptBack)
 
 TEST_F(KeyStoreTest, ShortPasswordIsPaddedBeforeItEncryptsThePairs)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     FakeKeyListView view(store);
     store.LoadKeyList(view);
     store.ActivatePassword("abc", 1);
@@ -283,7 +285,7 @@ TEST_F(KeyStoreTest, ShortPasswordIsPaddedBeforeItEncryptsThePairs)
 
 TEST_F(KeyStoreTest, RemovingThePasswordStoresThePairsAsShown)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     FakeKeyListView view(store);
     store.LoadKeyList(view);
     store.ActivatePassword("secret", 1);
@@ -306,9 +308,8 @@ TEST_F(KeyStoreTest, PairsAreEncryptedWithTheDefaultTextSetWhateverSetIsActive)
     for (int c : {165, 208, 222, 254}) lowerCase[c] = true;
     const TCharacterSet fileFlags = GetActiveFlags(sfFile);
 
-    Settings().WriteBool(TSettingsStore::Keys, "Password", true);
-    KeyStore store(Settings());
-    store.SetEnteredPassword("secret");
+    KeyStore store(Settings(), kCheap);
+    store.ActivatePassword("secret", 0);
     SetActiveFlags(sfText, lowerCase);
     store.AddPair("Bad Example", "Ruth Rendell");
     EXPECT_EQ(GetActiveFlags(sfText), lowerCase);
@@ -317,18 +318,19 @@ TEST_F(KeyStoreTest, PairsAreEncryptedWithTheDefaultTextSetWhateverSetIsActive)
     EXPECT_EQ(GetActiveFlags(sfFile), fileFlags);
     EXPECT_EQ(store.NicknameList()[0], "Bad Example");
 
-    SetActiveFlags(sfText, BuiltInDefault(sfText));
-    CipherParameters parameters;
-    parameters.key = "secret";
-    parameters.input = "Bad Example";
-    EXPECT_EQ(Stored("NickName_0"), RunCipher(parameters, true));
-    parameters.input = "Ruth Rendell";
-    EXPECT_EQ(Stored("RealKey_0"), RunCipher(parameters, true));
+    // Every byte of the default text set may change; the blank, outside it, stays.
+    const std::string stored = Stored("NickName_0");
+    ASSERT_EQ(stored.size(), 11u);
+    EXPECT_EQ(stored[3], ' ');
+    // Under the user's set the capitals would have stayed.
+    EXPECT_TRUE(stored[0] != 'B' || stored[4] != 'E') << stored;
+    const TCharacterSet defaultSet = BuiltInDefault(sfText);
+    for (unsigned char c : stored) EXPECT_TRUE(c == ' ' || defaultSet[c]) << int(c);
 }
 
 TEST_F(KeyStoreTest, StoringAPairRecordsItAsTheChosenOne)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     FakeKeyListView view(store);
     store.LoadKeyList(view);
     for (int i : {2, 0, 1})
@@ -347,7 +349,7 @@ TEST_F(KeyStoreTest, StoringAPairRecordsItAsTheChosenOne)
 
 TEST_F(KeyStoreTest, ANicknameTheStoreRefusesAddsNoPair)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     FakeKeyListView view(store);
     store.LoadKeyList(view);
     EXPECT_THROW(store.AddPair(std::string(16384, 'n'), "key"), SettingsStoreError);
@@ -377,7 +379,7 @@ TEST_F(KeyStoreTest, DeletingAPairMovesTheLaterOnesDownAndCorrectsTheKeyIndex)
     for (const DeleteCase& c : cases)
     {
         Settings().DeleteSubkey(TSettingsStore::Keys);
-        KeyStore store(Settings());
+        KeyStore store(Settings(), kCheap);
         for (int i = 0; i < 5; ++i) store.AddPair("n" + std::to_string(i), "k" + std::to_string(i));
         Settings().WriteInteger(TSettingsStore::Keys, "KeyIndex", c.callerKeyIndex);
 
@@ -388,7 +390,7 @@ TEST_F(KeyStoreTest, DeletingAPairMovesTheLaterOnesDownAndCorrectsTheKeyIndex)
         EXPECT_EQ(Stored("RealKey_4"), kAbsent);
         EXPECT_EQ(store.NicknameList(), c.remaining);
 
-        KeyStore reloaded(Settings());
+        KeyStore reloaded(Settings(), kCheap);
         reloaded.ReloadPairs();
         EXPECT_EQ(reloaded.NicknameList(), c.remaining) << c.deleted;
         for (int i = 0; i < 4; ++i)
@@ -398,7 +400,7 @@ TEST_F(KeyStoreTest, DeletingAPairMovesTheLaterOnesDownAndCorrectsTheKeyIndex)
 
 TEST_F(KeyStoreTest, DeletingTheOnlyPairBringsBackTheDemoPairsChoosingBadExample)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     store.ActivatePassword("secret", 0);
     store.AddPair("Lonely", "single key");
     EXPECT_EQ(store.DeletePair(0, 0), 0);
@@ -459,7 +461,7 @@ TEST_F(KeyStoreTest, AChangeCutShortByTheDiskLeavesTheStoredPairsAndTheListsAsTh
         {
             ASSERT_LT(allowed, 500) << c.what;
             Settings().DeleteSubkey(TSettingsStore::Keys);
-            KeyStore store(Settings());
+            KeyStore store(Settings(), kCheap);
             if (!c.passwordBefore.empty()) store.ActivatePassword(c.passwordBefore, 0);
             for (int i = 0; i < c.pairs; ++i) store.AddPair("n" + std::to_string(i), "k" + std::to_string(i));
             const std::vector<std::string> stored = StoredKeys();
@@ -512,7 +514,7 @@ TEST_F(KeyStoreTest, ShortPasswordsGetTheFixedSuffix)
 
 TEST_F(KeyStoreTest, CanStoreKeyTellsWhetherTheKeyFitsAndLeavesNoScratchValue)
 {
-    KeyStore store(Settings());
+    KeyStore store(Settings(), kCheap);
     EXPECT_TRUE(store.CanStoreKey(""));
     EXPECT_TRUE(store.CanStoreKey(std::string(16383, 'k')));
     EXPECT_EQ(Stored("RealKey_?"), kAbsent);

@@ -74,9 +74,48 @@ int Disarm()
 
 } // namespace FreedMemoryScan
 
+namespace {
+
+struct Failing
+{
+    std::atomic<bool> armed{false};
+    std::atomic<int> left{0};
+    std::atomic<int> refused{0};
+} gFailing;
+
+} // namespace
+
+namespace FailingAllocations {
+
+void FailAfter(int allowed)
+{
+    gFailing.left.store(allowed);
+    gFailing.refused.store(0);
+    gFailing.armed.store(true, std::memory_order_release);
+}
+
+int Heal()
+{
+    gFailing.armed.store(false, std::memory_order_release);
+    return gFailing.refused.load();
+}
+
+} // namespace FailingAllocations
+
 #if CINDRAL_SCAN_FREED_MEMORY
-// The standard operator new takes its memory from malloc, so these give it
-// back with free.
+void* operator new(std::size_t size)
+{
+    if (gFailing.armed.load(std::memory_order_acquire) && gFailing.left.fetch_sub(1) <= 0) {
+        gFailing.refused.fetch_add(1);
+        throw std::bad_alloc();
+    }
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+
+// The operator new above takes its memory from malloc, so these give it back
+// with free.
 void operator delete(void* block) noexcept
 {
     ScanBeforeFree(block);

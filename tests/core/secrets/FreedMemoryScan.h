@@ -21,3 +21,15 @@ void Arm(const char* first, const char* second = nullptr);
 int Disarm();
 
 } // namespace FreedMemoryScan
+
+// Allocations that fail on demand, in the same test program: once armed, the
+// given number of operator new calls succeed and every later one throws
+// std::bad_alloc, as memory running out half-way would. Available() as above.
+namespace FailingAllocations {
+
+void FailAfter(int allowed);
+// Stops failing; returns how many allocations were refused.
+int Heal();
+
+} // namespace FailingAllocations
+

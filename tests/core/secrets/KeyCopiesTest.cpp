@@ -4,10 +4,15 @@
 // succeeded and after one stopped half-way alike.
 #include "FreedMemoryScan.h"
 
+#include "charsets/ActiveSetTable.h"
 #include "engine/CancelRequest.h"
 #include "engine/EngineErrors.h"
+#include "engine/SecretTextRun.h"
 #include "engine/Viginere.h"
+#include "engine/cipher/CipherPasses.h"
+#include "engine/cipher/SetTables.h"
 #include "keys/KeyStore.h"
+#include "keys/PasswordKeys.h"
 #include "support/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
@@ -94,12 +99,51 @@ TEST_F(KeyCopiesTest, ARunStoppedHalfWayGivesNoCopyOfTheKeyBackUnwiped)
     }
 }
 
+// Memory running out at any allocation of a run's set-up or of its passes:
+// the key given, its lengthened form and the passes' own copy are wiped all the
+// same.
+TEST_F(KeyCopiesTest, AllocationsFailingAnywhereGiveNoCopyOfTheKeyBackUnwiped)
+{
+    const SecretString key(kKey);
+    const std::string text = Text();
+    const SetTables sets(BuiltInDefault(sfText));
+    for (const char* what : {"passes", "text run", "secret text run"}) {
+        bool completed = false;
+        for (int allowed = 0; !completed; ++allowed) {
+            ASSERT_LT(allowed, 10000) << what;
+            FreedMemoryScan::Arm(kKey);
+            FailingAllocations::FailAfter(allowed);
+            try {
+                if (what == std::string("passes")) {
+                    CipherPasses passes(key, sets, 5000, 2, 25, true);
+                } else if (what == std::string("text run")) {
+                    CipherParameters p;
+                    p.key = key;
+                    p.input = text;
+                    p.shift = 2;
+                    p.textPercentage = 25;
+                    RunCipher(p, true);
+                } else {
+                    RunSecretText(key, SecretString(text), true, 2, 25, true);
+                }
+                completed = true;
+            } catch (...) {
+            }
+            const int refused = FailingAllocations::Heal();
+            EXPECT_EQ(FreedMemoryScan::Disarm(), 0) << what << ", memory out after " << allowed << " allocations";
+            if (completed) {
+                EXPECT_EQ(refused, 0) << what;
+            }
+        }
+    }
+}
+
 TEST_F(KeyCopiesTest, TheKeyStoreGivesNoCopyOfAKeyOrOfThePasswordBackUnwiped)
 {
     const TempSettingsFolder settings;
     FreedMemoryScan::Arm(kKey, kPassword);
     {
-        KeyStore store(settings.Store());
+        KeyStore store(settings.Store(), PasswordCosts{1, 8});
         store.ActivatePassword(SecretString(kPassword), 0);
         store.AddPair("mine", SecretString(kKey));
         store.StoreAllPairs(0);
@@ -110,6 +154,36 @@ TEST_F(KeyCopiesTest, TheKeyStoreGivesNoCopyOfAKeyOrOfThePasswordBackUnwiped)
         ASSERT_EQ(reopened.nrKeys(), 1);
         EXPECT_EQ(reopened.RealKeyList()[0], kKey);
         EXPECT_EQ(reopened.ChooseKey(0), kKey);
+    }
+    EXPECT_EQ(FreedMemoryScan::Disarm(), 0);
+}
+
+// Nor the keys derived from the password: the engine key of a stored value
+// (here computed again from what the file holds) is wiped wherever it went.
+TEST_F(KeyCopiesTest, TheKeyStoreGivesNoCopyOfAValuesKeyBackUnwiped)
+{
+    const TempSettingsFolder settings;
+    const TSettingsStore store = settings.Store();
+    {
+        KeyStore keys(store, PasswordCosts{1, 8});
+        keys.AddPair("mine", SecretString(kKey));
+        keys.ActivatePassword(SecretString(kPassword), 0);
+    }
+    std::string salt;
+    ASSERT_TRUE(BytesOfHex(store.ReadString(TSettingsStore::Keys, "PasswordSalt", ""), kPasswordSaltBytes, salt));
+    SecretString master;
+    ASSERT_TRUE(DeriveMasterKey(KeyStore::PadPassword(SecretString(kPassword)), salt, PasswordCosts{1, 8}, master));
+    const SecretString valueKey =
+        StoredValueKey(master, "RealKey_0", store.ReadString(TSettingsStore::Keys, "PairNonce_0", ""));
+    const std::string valueKeyText(valueKey.View());
+
+    FreedMemoryScan::Arm(valueKeyText.c_str(), kKey);
+    {
+        KeyStore reopened(store);
+        reopened.SetEnteredPassword(KeyStore::PadPassword(SecretString(kPassword)));
+        reopened.ReloadPairs();
+        EXPECT_EQ(reopened.RealKeyList()[0], kKey);
+        reopened.ModifyPair(0, "mine", SecretString(kKey));
     }
     EXPECT_EQ(FreedMemoryScan::Disarm(), 0);
 }

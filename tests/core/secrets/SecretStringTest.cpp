@@ -4,6 +4,7 @@
 #include "engine/cipher/Ranrot.h"
 #include "secrets/SecretString.h"
 #include "secrets/StringWipe.h"
+#include "FreedMemoryScan.h"
 #include "WipeRecorder.h"
 
 #include <gtest/gtest.h>
@@ -111,16 +112,20 @@ TEST(SecretString, ComparesAndJoinsByItsBytes)
     EXPECT_EQ(SecretString(withZero).size(), 3u) << "bytes, not a C string";
 }
 
-// The generator's buffer and key text would give the key away.
-TEST(SecretString, AGeneratorWipesItsBufferAndItsKeyTextWhenDestroyed)
+// The generator's words would give the key away: they are wiped when it goes,
+// and it keeps no copy of the key text at all.
+TEST(SecretString, AGeneratorWipesItsWordsAndCopiesNoKeyText)
 {
-    const std::string key(300, 'k');
+    const std::string key = "the key text of a generator, long enough to be found anywhere: 0123456789 abcdefghij";
     const WipeRecorder recorder;
-    std::size_t bufferBytes = 0;
+    std::size_t ringBytes = 0;
+    if (FreedMemoryScan::Available()) FreedMemoryScan::Arm(key.c_str());
     {
         const Ranrot generator(key);
-        bufferBytes = static_cast<std::size_t>(generator.BufferLength()) * sizeof(std::uint32_t);
+        ringBytes = static_cast<std::size_t>(generator.BufferLength()) * sizeof(std::uint32_t);
     }
-    EXPECT_TRUE(WipeRecorder::ZeroedBlockOf(bufferBytes)) << "the buffer of " << bufferBytes << " bytes";
-    EXPECT_TRUE(WipeRecorder::ZeroedBlockOf(key.size())) << "the key text";
+    if (FreedMemoryScan::Available()) {
+        EXPECT_EQ(FreedMemoryScan::Disarm(), 0) << "a copy of the key text";
+    }
+    EXPECT_TRUE(WipeRecorder::ZeroedBlockOf(ringBytes)) << "the seeding ring of " << ringBytes << " bytes";
 }

@@ -61,7 +61,7 @@ protected:
     {
         EnsureDefaultSets(store);
         SetActiveFlags(sfText, BuiltInDefault(sfText));
-        keyStore = std::make_unique<KeyStore>(store);
+        keyStore = std::make_unique<KeyStore>(store, PasswordCosts{1, 8});
         view.store = keyStore.get();
         keyStore->LoadKeyList(view);  // the three demonstration pairs, "Good Example" chosen
         keyGen = std::make_unique<TfrmKeyGen>(store);
@@ -225,17 +225,31 @@ TEST_F(TfrmSecurityTest, RefusesACharacterWithoutAByte)
     Click("btnModify");
     Key()->setText(QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"));  // é and € have bytes
     EXPECT_TRUE(prompts.shown.empty());
-    // The Greek omega has none, nor has a key emoji (two UTF-16 units, named whole).
+    // The Greek omega has none, nor has a key emoji (two UTF-16 units, one
+    // character). A key's character is never shown: only its place is named.
     for (const char* refused : {"\xce\xa9", "\xf0\x9f\x94\x91"}) {
         prompts.shown.clear();
-        Key()->setText(QString::fromUtf8("caf\xc3\xa9 ") + QString::fromUtf8(refused));
+        Key()->setText(QString::fromUtf8("caf\xc3\xa9 ") + QString::fromUtf8(refused) + "x");
         ASSERT_EQ(prompts.Texts("warning").size(), 1);
         EXPECT_EQ(prompts.Texts("warning")[0],
-                  QString::fromUtf8("The character '%1' cannot be used in nicknames and keys.").arg(QString::fromUtf8(refused)));
+                  "Character 6 of the key has no byte in Windows-1252 and cannot be used in keys.");
+        EXPECT_FALSE(prompts.Texts("warning")[0].contains(QString::fromUtf8(refused)));
         EXPECT_EQ(Key()->text(), QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac"));
     }
     Click("btnSave");
     EXPECT_EQ(Stored("RealKey_1"), "caf\xe9 \x80");
+}
+
+// Nicknames are no secret: their warning names the character.
+TEST_F(TfrmSecurityTest, ANicknameCharacterWithoutAByteIsNamed)
+{
+    dialog->show();
+    Click("btnModify");
+    Find<QLineEdit>("txtNickname")->setText(QString::fromUtf8("Omega \xce\xa9"));
+    Click("btnSave");
+    EXPECT_EQ(prompts.Texts("warning"),
+              QStringList{QString::fromUtf8("The character '\xce\xa9' cannot be used in nicknames and keys.")});
+    EXPECT_EQ(Stored("NickName_1"), "Good Example");
 }
 
 TEST_F(TfrmSecurityTest, SetsAndRemovesThePassword)
@@ -279,6 +293,10 @@ TEST_F(TfrmSecurityTest, SetsAndRemovesThePassword)
     EXPECT_NE(encrypted, "Bad Example");
     EXPECT_EQ(encrypted.size(), std::string("Bad Example").size());
     EXPECT_EQ(StoredInt("KeyIndex"), 1);
+    // Under a salt of its own, each pair with a fresh value of its own.
+    EXPECT_EQ(Stored("PasswordSalt").size(), 32u);
+    for (const char* nonce : {"PairNonce_0", "PairNonce_1", "PairNonce_2"}) EXPECT_EQ(Stored(nonce).size(), 32u);
+    EXPECT_NE(Stored("PairNonce_0"), Stored("PairNonce_1"));
 
     // The store reopened with the same password gives the pairs back.
     {
@@ -307,6 +325,8 @@ TEST_F(TfrmSecurityTest, SetsAndRemovesThePassword)
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(store.ReadBool(TSettingsStore::Keys, "Password", true));
     EXPECT_EQ(Stored("NickName_0"), "Bad Example");
+    for (const char* gone : {"PasswordSalt", "PasswordPasses", "PasswordMemoryKiB", "PairNonce_0"})
+        EXPECT_EQ(Stored(gone), "<none>") << gone;
     EXPECT_EQ(Status(), "The password is removed.");
     EXPECT_EQ(prompts.Texts("information").last(),
               "The keys and nicknames are now stored as they are shown here, without any password.");

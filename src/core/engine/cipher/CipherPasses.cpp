@@ -1,8 +1,6 @@
 #include "engine/cipher/CipherPasses.h"
 
 #include "engine/cipher/BlockSize.h"
-#include "secrets/MemoryWipe.h"
-#include "secrets/StringWipe.h"
 
 namespace {
 
@@ -15,9 +13,9 @@ std::size_t PageMultiple(std::size_t bytes)
 
 } // namespace
 
-CipherPasses::CipherPasses(std::string key, const SetTables& sets, std::int64_t size, int shift, int percentage,
-                           bool dynamic)
-    : key_(std::move(key)),
+CipherPasses::CipherPasses(const SecretString& key, const SetTables& sets, std::int64_t size, int shift,
+                           int percentage, bool dynamic)
+    : key_(key),
       size_(size),
       shift_(shift),
       blockSize_(BlockSizeFor(size)),
@@ -28,20 +26,12 @@ CipherPasses::CipherPasses(std::string key, const SetTables& sets, std::int64_t 
     const auto address = reinterpret_cast<std::uintptr_t>(blocks_.data());
     inBlock_ = blocks_.data() + (kPage - address % kPage) % kPage;
     outBlock_ = inBlock_ + PageMultiple(static_cast<std::size_t>(blockSize_) + 1);
-    // A short key was copied, not moved, out of the argument.
-    WipeString(key);
-}
-
-CipherPasses::~CipherPasses()
-{
-    WipeString(key_);
-    WipeMemory(blocks_.data(), blocks_.size());
 }
 
 void CipherPasses::Forward(PassHost& host)
 {
     host.SeedingGenerator();
-    Ranrot generator(key_);
+    Ranrot generator(key_.View());
     host.GeneratorReady(true);
     BlockStream& stream = host.OpenStreams();
     std::uint8_t* in = inBlock_;
@@ -66,7 +56,7 @@ void CipherPasses::Forward(PassHost& host)
 void CipherPasses::InverseForward(PassHost& host)
 {
     host.SeedingGenerator();
-    Ranrot generator(key_);
+    Ranrot generator(key_.View());
     host.GeneratorReady(false);
     BlockStream& stream = host.OpenStreams();
 
@@ -98,7 +88,7 @@ void CipherPasses::InverseForwardBlock(Ranrot& generator, BlockStream& stream, s
 void CipherPasses::Reverse(PassHost& host)
 {
     host.SeedingGenerator();
-    Ranrot generator(key_);
+    Ranrot generator(key_.View());
     host.GeneratorReady(true);
     BlockStream& stream = host.OpenStreams();
     std::uint8_t* in = inBlock_;
@@ -133,7 +123,7 @@ void CipherPasses::Reverse(PassHost& host)
 void CipherPasses::InverseReverse(PassHost& host)
 {
     host.SeedingGenerator();
-    Ranrot generator(key_);
+    Ranrot generator(key_.View());
     host.GeneratorReady(false);
     BlockStream& stream = host.OpenStreams();
     std::uint8_t* in = inBlock_;
@@ -166,7 +156,7 @@ void CipherPasses::InverseReverse(PassHost& host)
 void CipherPasses::InverseForwardBlocksReversed(PassHost& host)
 {
     host.SeedingGenerator();
-    Ranrot generator(key_);
+    Ranrot generator(key_.View());
     host.GeneratorReady(false);
     BlockStream& stream = host.OpenStreams();
 

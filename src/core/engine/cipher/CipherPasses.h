@@ -6,9 +6,10 @@
 // and steps is the ciphertext's format.
 #include "engine/cipher/BlockStream.h"
 #include "engine/cipher/BlockTransform.h"
+#include "secrets/SecretAllocator.h"
+#include "secrets/SecretString.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 // What a pass needs of the run around it.
@@ -29,10 +30,13 @@ public:
 class CipherPasses
 {
 public:
-    // size > 0; percentage already within 0..100.
-    CipherPasses(std::string key, const SetTables& sets, std::int64_t size, int shift, int percentage, bool dynamic);
-    // Wipes the key and the block buffers, which hold the key store's texts.
-    ~CipherPasses();
+    // size > 0; percentage already within 0..100. The passes keep their own
+    // copy of the key; like the block buffers, which hold the texts of the key
+    // store's and the key generator's runs (keys themselves), it lives in
+    // locked memory and is wiped on every way out, a failed set-up included.
+    CipherPasses(const SecretString& key, const SetTables& sets, std::int64_t size, int shift, int percentage,
+                 bool dynamic);
+    ~CipherPasses() = default;
 
     CipherPasses(const CipherPasses&) = delete;
     CipherPasses& operator=(const CipherPasses&) = delete;
@@ -49,7 +53,7 @@ private:
     bool ChecksumStepsOn() const { return shift_ != 0; }
     void InverseForwardBlock(Ranrot& generator, BlockStream& stream, std::int64_t offset);
 
-    std::string key_;
+    SecretString key_;
     std::int64_t size_;
     int shift_;
     int blockSize_;
@@ -59,7 +63,7 @@ private:
     // the per-byte loop reads one and writes the other, and buffers whose
     // addresses differ by a whole number of pages keep its loads from waiting
     // on unrelated stores that merely share the low address bits.
-    std::vector<std::uint8_t> blocks_;
+    std::vector<std::uint8_t, SecretAllocator<std::uint8_t>> blocks_;
     std::uint8_t* inBlock_;
     std::uint8_t* outBlock_;
     int blockLength_ = 0;

@@ -1,11 +1,11 @@
 #include "engine/cipher/Ranrot.h"
 
-#include "secrets/MemoryWipe.h"
-#include "secrets/StringWipe.h"
+#include "secrets/SecretAllocator.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -33,64 +33,37 @@ int PrimeBelow(int a)
     return 1;
 }
 
-Ranrot::Ranrot(std::string keyText) : keyText_(std::move(keyText))
+Ranrot::Ranrot(std::string_view keyText)
 {
-    // A short key text was copied, not moved, out of the argument.
-    WipeString(keyText);
-    // A generator that fails to seed is never destroyed: what it holds by
-    // then is wiped on the way out.
-    struct WipeUnlessSeeded
-    {
-        Ranrot& generator;
-        bool seeded = false;
-        ~WipeUnlessSeeded()
-        {
-            if (!seeded) generator.Wipe();
-        }
-    } guard{*this};
     // Below 4 bytes the buffer would hold a single word while the second tap
     // starts at 1, outside it.
-    if (keyText_.size() < 4) throw Ranrot_InitError();
+    if (keyText.size() < 4) throw Ranrot_InitError();
     try {
-        Seed();
+        Seed(keyText);
     } catch (const std::bad_alloc&) {
         throw Ranrot_InitError();
     } catch (const std::length_error&) {
         throw Ranrot_InitError();
     }
-    guard.seeded = true;
 }
 
-Ranrot::~Ranrot() { Wipe(); }
-
-void Ranrot::Wipe() noexcept
+void Ranrot::Seed(std::string_view keyText)
 {
-    if (storage_) WipeMemory(storage_.get(), storageLength_ * sizeof storage_[0]);
-    WipeString(keyText_);
-}
-
-void Ranrot::Seed()
-{
-    if (keyText_.size() > static_cast<std::size_t>(INT32_MAX / 2)) throw Ranrot_InitError();
-    const int length = static_cast<int>(keyText_.size());
+    if (keyText.size() > static_cast<std::size_t>(INT32_MAX / 2)) throw Ranrot_InitError();
+    const int length = static_cast<int>(keyText.size());
     const int n = PrimeBelow(length);
     lags_ = {n, PrimeBelow(length / 2), PrimeBelow(length / 4)};
     path_ = EnginePathForThirdTap(lags_.q);
     run_ = RanrotRunFor(path_);
 
-    // The seeded ring, write index at 0, second tap at m, third at q.
-    std::vector<std::uint32_t> ring(static_cast<std::size_t>(n));
-    // The ring is the key in another form: wiped on every way out.
-    struct WipeRing
-    {
-        std::vector<std::uint32_t>& words;
-        ~WipeRing() { WipeMemory(words.data(), words.size() * sizeof words[0]); }
-    } wipeRing{ring};
+    // The seeded ring, write index at 0, second tap at m, third at q. It is
+    // the key in another form: locked, and wiped on every way out.
+    std::vector<std::uint32_t, SecretAllocator<std::uint32_t>> ring(static_cast<std::size_t>(n));
     // Characters count as signed bytes; position 0 of the cycle means the first one.
     auto character = [&](int t, int d) -> std::uint32_t {
         int position = (t + d) % (length + 1);
         if (position == 0) position = 1;
-        const auto signedByte = static_cast<std::int8_t>(static_cast<unsigned char>(keyText_[position - 1]));
+        const auto signedByte = static_cast<std::int8_t>(static_cast<unsigned char>(keyText[position - 1]));
         return static_cast<std::uint32_t>(static_cast<std::int32_t>(signedByte));
     };
     for (int t = 0; t < length; ++t) {
@@ -109,10 +82,9 @@ void Ranrot::Seed()
     const std::size_t room = std::max(kLongestRun, 2 * ringLength);
     limit_ = kRanrotRunMargin + ringLength + kWidest + room;
     const std::size_t capacity = limit_ + kWidest;
-    storage_ = std::make_unique<std::uint32_t[]>(capacity + kWidest);
-    storageLength_ = capacity + kWidest;
-    const auto address = reinterpret_cast<std::uintptr_t>(storage_.get());
-    words_ = storage_.get() + (64 - address % 64) % 64 / sizeof(std::uint32_t);
+    storage_.assign(capacity + kWidest, 0);
+    const auto address = reinterpret_cast<std::uintptr_t>(storage_.data());
+    words_ = storage_.data() + (64 - address % 64) % 64 / sizeof(std::uint32_t);
 
     // Slot i - t of the ring (t = 0 .. n - 1, counted modulo n) is the word the
     // first step reads n - t steps back: it goes n - t places before the first

@@ -13,11 +13,12 @@
 // words a caller asked for lie side by side in the order of the steps.
 #include "engine/EngineErrors.h"
 #include "engine/cipher/RanrotSteps.h"
+#include "secrets/SecretAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
+#include <string_view>
+#include <vector>
 
 // The largest prime below a (for a >= 5); 1 for a <= 3. Never returns 2.
 int PrimeBelow(int a);
@@ -28,11 +29,13 @@ public:
     // The most words Produce gives at once.
     static constexpr std::size_t kLongestRun = 4096;
 
-    // Seeds from the key text. Raises Ranrot_InitError when the key text is
-    // shorter than 4 bytes or the buffer cannot be allocated.
-    explicit Ranrot(std::string keyText);
-    // Wipes the buffer and the key text: both would give the key away.
-    ~Ranrot();
+    // Seeds from the key text, which it reads during the seeding only and
+    // never copies. Raises Ranrot_InitError when the key text is shorter than
+    // 4 bytes or the buffer cannot be allocated.
+    explicit Ranrot(std::string_view keyText);
+    // The words would give the key away: they live in locked memory and are
+    // wiped when the generator goes (SecretAllocator).
+    ~Ranrot() = default;
 
     Ranrot(const Ranrot&) = delete;
     Ranrot& operator=(const Ranrot&) = delete;
@@ -82,20 +85,17 @@ public:
     int ThirdTap() const { return lags_.q; }
 
 private:
-    void Seed();
+    void Seed(std::string_view keyText);
     // Moves the last n words (and the few before them that a vector path may
     // make again) to the front of the line, to make room for more.
     void MoveToFront();
-    void Wipe() noexcept;
 
     std::uint32_t last_ = 0;
     RanrotLags lags_{};
-    std::unique_ptr<std::uint32_t[]> storage_;
-    std::size_t storageLength_ = 0;    // words in storage_
+    std::vector<std::uint32_t, SecretAllocator<std::uint32_t>> storage_;
     std::uint32_t* words_ = nullptr;   // the line: storage_ from its first 64-byte boundary
     std::size_t made_ = 0;             // the next word's place on the line
     std::size_t limit_ = 0;            // where the line is full
-    std::string keyText_;
     EnginePath path_ = EnginePath::Scalar;
     RanrotRunFunction run_ = RanrotRunScalar;
 };
