@@ -70,7 +70,7 @@ TEST_F(CliProtectedPairsTest, KeysListsThePairsUnderTheRightPasswordAndNonsenseU
 }
 
 // A store of the earlier form is read as it is: no key to derive, nothing
-// converted (only the window converts it, when it stores a pair).
+// converted (only the keys dialog converts it, when it stores every pair again).
 TEST_F(CliProtectedPairsTest, AStoreOfTheEarlierFormIsReadAndLeftAsItIs)
 {
     const TSettingsStore settings(SettingsPath());

@@ -86,8 +86,18 @@ void KeyStore::WritePair(int index, const std::string& nickname, const SecretStr
         settings_.DeleteValue(TSettingsStore::Keys, NonceName(index));
         return;
     }
-    // Never the earlier form: StorePair converts such a store first.
-    if (state.form != PairProtection::Form::Salted) throw std::logic_error("Pairs are stored salted or plain");
+    if (state.form == PairProtection::Form::PasswordKeyed) {
+        // A store of the earlier form keeps it until every pair is stored
+        // again at once (StoreAllPairs): a single pair stored after a wrong
+        // password at start then spoils that pair only, as it always did, and
+        // never all of them.
+        const ScopedTextFlags defaultTextSet(BuiltInDefault(sfText));
+        const SecretString storedNickname = Transform(enteredPassword_, SecretString(nickname), true);
+        const SecretString storedKey = Transform(enteredPassword_, key, true);
+        settings_.WriteSecret(TSettingsStore::Keys, NicknameName(index), storedNickname);
+        settings_.WriteSecret(TSettingsStore::Keys, RealKeyName(index), storedKey);
+        return;
+    }
     // A fresh random value every time the pair is stored: its values' keys are
     // new ones, so an old copy of a value stored here before (in a backup, or
     // one of the public demonstration pairs) gives no draws for the new one.
@@ -103,21 +113,6 @@ void KeyStore::WritePair(int index, const std::string& nickname, const SecretStr
     settings_.WriteSecret(TSettingsStore::Keys, NicknameName(index), storedNickname);
     settings_.WriteSecret(TSettingsStore::Keys, RealKeyName(index), storedKey);
     settings_.WriteString(TSettingsStore::Keys, NonceName(index), nonce);
-}
-
-PairProtection::State KeyStore::ConvertToSaltedForm()
-{
-    // Every pair the store holds, as loading reads it under the entered
-    // password, then all of them again under a new salt: a store is never
-    // left partly in one form and partly in the other.
-    const int count = settings_.ReadCount(TSettingsStore::Keys, kNrKeys, 0);
-    const PairProtection::State earlier{PairProtection::Form::PasswordKeyed, {}, {}};
-    std::vector<std::string> nicknames(static_cast<std::size_t>(count > 0 ? count : 0));
-    std::vector<SecretString> keys(nicknames.size());
-    for (int i = 0; i < count; ++i) ReadPair(i, earlier, nicknames[i], keys[i]);
-    const PairProtection::State salted = protection_.WriteNewSalt(settings_);
-    for (int i = 0; i < count; ++i) WritePair(i, nicknames[i], keys[i], salted);
-    return salted;
 }
 
 void KeyStore::LoadPair(int index)
@@ -138,9 +133,7 @@ void KeyStore::StorePair(int index)
 {
     CheckIndex(index);
     SettingsTransaction transaction(settings_);
-    PairProtection::State state = protection_.Read(settings_);
-    if (state.form == PairProtection::Form::PasswordKeyed) state = ConvertToSaltedForm();
-    WritePair(index, nicknames_[index], realKeys_[index], state);
+    WritePair(index, nicknames_[index], realKeys_[index], protection_.Read(settings_));
     settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, index);
     transaction.Commit();
     ResetViewProgress();
@@ -171,6 +164,10 @@ void KeyStore::AllOrNothing(const std::function<void()>& change)
 void KeyStore::StoreAllPairs(int keyIndex)
 {
     AllOrNothing([&] {
+        // Every pair is stored again here, so a protected store of the
+        // earlier form takes a salt and the salted form, all pairs at once.
+        if (protection_.Read(settings_).form == PairProtection::Form::PasswordKeyed)
+            protection_.WriteNewSalt(settings_);
         for (int i = 0; i < nrKeys_; ++i) StorePair(i);
         settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, keyIndex);
     });
@@ -238,8 +235,8 @@ void KeyStore::StoreDemoPairs(int& chosen)
             realKeys_.emplace_back(std::move(pair.key));
         }
         nrKeys_ = static_cast<int>(nicknames_.size());
-        // The count goes last: a store of the earlier protected form is
-        // converted at the first pair, and there are no pairs to convert yet.
+        // The count goes last, so a failure half-way leaves no count of pairs
+        // that are not all there.
         for (int i = 0; i < nrKeys_; ++i) StorePair(i);
         settings_.WriteInteger(TSettingsStore::Keys, kNrKeys, nrKeys_);
         settings_.WriteInteger(TSettingsStore::Keys, kKeyIndex, chosen);

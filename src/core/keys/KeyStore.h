@@ -16,9 +16,11 @@
 // pairs into nonsense of the same lengths.
 //
 // A protected store of the form earlier versions wrote (no salt: every value
-// encrypted with the password itself) is read as they read it, and converted
-// whole, all pairs at once, the next time any pair is stored; loading never
-// writes the pairs, so a wrong password at start changes nothing.
+// encrypted with the password itself) is read and written as they did, and
+// converted whole, all pairs at once, the next time every pair is stored again
+// (StoreAllPairs: when the password is set or removed). Loading never writes
+// the pairs, and a single pair stored after a wrong password at start spoils
+// that pair only, never all of them.
 //
 // The master key is derived once (about a third of a second) when it is first
 // needed and kept, in locked memory, until the password or the salt changes;
@@ -85,11 +87,11 @@ public:
     // Reads pair i into position i of the lists, decrypting while Password is true.
     void LoadPair(int index);
     // Writes pair i from the lists, encrypting while Password is true under
-    // keys made with a fresh random value, and records i as KeyIndex. Into a
-    // protected store of the earlier form it first converts every stored pair
-    // (all or nothing).
+    // keys made with a fresh random value (in a protected store of the earlier
+    // form, under the password, as that form has it), and records i as KeyIndex.
     void StorePair(int index);
-    // StorePair for every pair, then writes KeyIndex = keyIndex.
+    // StorePair for every pair, then writes KeyIndex = keyIndex; a protected
+    // store of the earlier form takes the salted form here (all or nothing).
     void StoreAllPairs(int keyIndex);
 
     // Appends a pair, stores it and returns its index.
@@ -148,9 +150,6 @@ private:
     // Encrypts and writes pair i in the given form, with a fresh random value.
     void WritePair(int index, const std::string& nickname, const SecretString& key,
                    const PairProtection::State& state);
-    // Re-stores every stored pair of the earlier protected form under a new
-    // salt; returns the new form.
-    PairProtection::State ConvertToSaltedForm();
     // The password as it is stretched: padded like every password.
     SecretString StretchedPassword() const { return PadPassword(enteredPassword_); }
     // Stores the demonstration pairs when the store still holds no pair (another

@@ -2,7 +2,7 @@
 // settings file: every value under a key of its own (Argon2id over the password
 // and a random salt, then one key per value and per store of its pair), so that
 // values known in the clear (the demonstration pairs are public) give away no
-// other; stores of the earlier form, converted whole at the next store; the
+// other; stores of the earlier form, converted whole when every pair is stored again; the
 // master key derived once.
 #include "keys/KeyStore.h"
 
@@ -307,8 +307,10 @@ TEST_F(StoredPairProtectionTest, EachValueIsTheEngineRunUnderItsOwnDerivedKey)
 }
 
 // Loading a store of the earlier form reads it as before and writes nothing,
-// whatever the password; the next store of any pair converts every pair.
-TEST_F(StoredPairProtectionTest, AStoreOfTheEarlierFormLoadsAndIsConvertedWholeAtTheNextStore)
+// whatever the password. A single pair stored keeps the earlier form (after a
+// wrong password at start it spoils that pair only); storing every pair again
+// converts them all.
+TEST_F(StoredPairProtectionTest, AStoreOfTheEarlierFormLoadsAndIsConvertedWholeWhenEveryPairIsStoredAgain)
 {
     const auto pairs = AllPairs();
     StoreEarlierForm("old password", pairs);
@@ -326,73 +328,74 @@ TEST_F(StoredPairProtectionTest, AStoreOfTheEarlierFormLoadsAndIsConvertedWholeA
     EXPECT_EQ(FileBytes(), before) << "loading never writes";
     EXPECT_EQ(store.Derivations(), 0);
 
+    wrong.ModifyPair(2, "changed", "a key changed under the wrong password");
+    store.ModifyPair(1, "Good Example", "a key of my own now");
+    EXPECT_EQ(Stored("PasswordSalt"), kAbsent);
+    EXPECT_EQ(Stored(ValueName("PairNonce_", 1)), kAbsent);
+    KeyStore reread = Reopened("old password");
+    for (int i = 0; i < 5; ++i) {
+        if (i == 2) continue;   // spoilt by the store under the wrong password, as ever
+        EXPECT_EQ(reread.NicknameList()[i], pairs[i].first) << i;
+        EXPECT_EQ(reread.RealKeyList()[i], i == 1 ? std::string("a key of my own now") : pairs[i].second) << i;
+    }
+    EXPECT_NE(reread.RealKeyList()[2], pairs[2].second);
+    EXPECT_NE(reread.RealKeyList()[2], std::string("a key changed under the wrong password"));
+
     std::vector<std::string> earlier;
     for (int i = 0; i < 5; ++i) earlier.push_back(Stored(ValueName("RealKey_", i)));
-    store.ModifyPair(1, "Good Example", "a key of my own now");
+    reread.StoreAllPairs(3);
     EXPECT_EQ(Stored("PasswordSalt").size(), 32u);
-    EXPECT_EQ(store.Derivations(), 1);
+    EXPECT_EQ(reread.Derivations(), 1);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(Stored(ValueName("PairNonce_", i)).size(), 32u) << i;
         EXPECT_NE(Stored(ValueName("RealKey_", i)), earlier[i]) << i;
     }
     KeyStore converted = Reopened("old password");
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(converted.NicknameList()[i], pairs[i].first);
-        EXPECT_EQ(converted.RealKeyList()[i], i == 1 ? std::string("a key of my own now") : pairs[i].second);
+        EXPECT_EQ(converted.NicknameList()[i], reread.NicknameList()[i]) << i;
+        EXPECT_EQ(converted.RealKeyList()[i], reread.RealKeyList()[i]) << i;
     }
 }
 
-// A pair stored, by whichever operation, converts the whole store, or, when
-// the disk fails half-way, leaves it exactly in the earlier form. (Every
-// operation converts through StorePair; two of them are tried here.)
+// Storing every pair again converts the whole store, or, when the disk fails
+// half-way, leaves it exactly in the earlier form.
 TEST_F(StoredPairProtectionTest, AConversionIsAllOrNothing)
 {
-    struct Case
-    {
-        const char* what;
-        std::function<void(KeyStore&)> store;
-        int pairsAfter;
-    };
-    const std::vector<Case> cases = {
-        {"adding a pair", [](KeyStore& s) { s.AddPair("new", "new key"); }, 6},
-        {"deleting a pair", [](KeyStore& s) { s.DeletePair(0, 1); }, 4},
-    };
     FailingDisk disk;
-    for (const Case& c : cases) {
-        for (int allowed = 0;; ++allowed) {
-            ASSERT_LT(allowed, 500) << c.what;
-            Settings().DeleteSubkey(TSettingsStore::Keys);
-            StoreEarlierForm("pw", AllPairs());
-            KeyStore store = Reopened("pw");
-            disk.FailAfter(allowed);
-            bool completed = false;
-            try {
-                c.store(store);
-                completed = true;
-            } catch (const SettingsStoreError&) {
-            }
-            disk.Heal();
-            if (!completed) {
-                // The journal goes with the next change; the pairs are as they were.
-                ASSERT_TRUE(store.CanStoreKey("k")) << c.what;
-                EXPECT_EQ(Stored("PasswordSalt"), kAbsent) << c.what << " after " << allowed;
-                for (int i = 0; i < 5; ++i) EXPECT_EQ(Stored(ValueName("PairNonce_", i)), kAbsent) << c.what;
-                const KeyStore reloaded = Reopened("pw");
-                ASSERT_EQ(reloaded.nrKeys(), 5) << c.what;
-                for (int i = 0; i < 5; ++i) {
-                    EXPECT_EQ(reloaded.NicknameList()[i], AllPairs()[i].first) << c.what << " " << i;
-                    EXPECT_EQ(reloaded.RealKeyList()[i], AllPairs()[i].second) << c.what << " " << i;
-                }
-                continue;
-            }
-            EXPECT_EQ(Stored("PasswordSalt").size(), 32u) << c.what;
-            KeyStore after = Reopened("pw");
-            ASSERT_EQ(after.nrKeys(), c.pairsAfter) << c.what;
-            for (int i = 0; i < c.pairsAfter; ++i)
-                EXPECT_EQ(Stored(ValueName("PairNonce_", i)).size(), 32u) << c.what << " " << i;
-            EXPECT_EQ(Stored(ValueName("PairNonce_", c.pairsAfter)), kAbsent) << c.what;
-            break;
+    for (int allowed = 0;; ++allowed) {
+        ASSERT_LT(allowed, 500);
+        Settings().DeleteSubkey(TSettingsStore::Keys);
+        StoreEarlierForm("pw", AllPairs());
+        KeyStore store = Reopened("pw");
+        disk.FailAfter(allowed);
+        bool completed = false;
+        try {
+            store.StoreAllPairs(1);
+            completed = true;
+        } catch (const SettingsStoreError&) {
         }
+        disk.Heal();
+        if (!completed) {
+            // The journal goes with the next change; the pairs are as they were.
+            ASSERT_TRUE(store.CanStoreKey("k"));
+            EXPECT_EQ(Stored("PasswordSalt"), kAbsent) << "after " << allowed;
+            for (int i = 0; i < 5; ++i) EXPECT_EQ(Stored(ValueName("PairNonce_", i)), kAbsent);
+            const KeyStore reloaded = Reopened("pw");
+            ASSERT_EQ(reloaded.nrKeys(), 5);
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(reloaded.NicknameList()[i], AllPairs()[i].first) << i;
+                EXPECT_EQ(reloaded.RealKeyList()[i], AllPairs()[i].second) << i;
+            }
+            continue;
+        }
+        EXPECT_EQ(Stored("PasswordSalt").size(), 32u);
+        KeyStore after = Reopened("pw");
+        ASSERT_EQ(after.nrKeys(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(Stored(ValueName("PairNonce_", i)).size(), 32u) << i;
+            EXPECT_EQ(after.RealKeyList()[i], AllPairs()[i].second) << i;
+        }
+        break;
     }
 }
 
