@@ -13,6 +13,7 @@
 # native         GCC, -O3 -march=native
 # clang-release  Clang, -O3 -DNDEBUG
 # clang-native   Clang, -O3 -march=native
+# unsigned-char  GCC, -O3 with plain char unsigned, as on arm64
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/install-deps.sh"
@@ -26,12 +27,13 @@ configure_options() {
     native)        echo "-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-march=native" ;;
     clang-release) echo "-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++" ;;
     clang-native)  echo "-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-march=native" ;;
+    unsigned-char) echo "-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-funsigned-char" ;;
     *) echo "unknown configuration: $1" >&2; return 1 ;;
   esac
 }
 
 names=("$@")
-[ "${names[*]:-}" = "all" ] && names=(release sanitize debug o3-asserts native clang-release clang-native)
+[ "${names[*]:-}" = "all" ] && names=(release sanitize debug o3-asserts native clang-release clang-native unsigned-char)
 [ ${#names[@]} -gt 0 ] || { echo "usage: $0 NAME... | all" >&2; exit 2; }
 
 for name in "${names[@]}"; do

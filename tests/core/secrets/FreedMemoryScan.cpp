@@ -1,5 +1,6 @@
 #include "FreedMemoryScan.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>

@@ -60,10 +60,13 @@ struct Tap
         return at >= 1 && at < kRing ? at : 0;
     }
 
+    // A byte blend would be shorter, but some compilers fold it into a test of
+    // the mask bytes' sign, which builds with unsigned plain char get wrong;
+    // the lanes are whole words, so masking them is the same and safe.
     CINDRAL_AVX2 __m256i From(__m256i olderGroup, __m256i newerGroup) const
     {
-        return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(olderGroup, place),
-                                  _mm256_permutevar8x32_epi32(newerGroup, place), newer);
+        return _mm256_or_si256(_mm256_andnot_si256(newer, _mm256_permutevar8x32_epi32(olderGroup, place)),
+                               _mm256_and_si256(newer, _mm256_permutevar8x32_epi32(newerGroup, place)));
     }
 
     // Words far enough back have left the stores in flight: one load is

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::string Encrypt(const std::string& text, int shift, int percentage = 0, bool dynamic = false)
