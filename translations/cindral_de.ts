@@ -2113,7 +2113,7 @@ sofern die obigen Regeln beachtet werden. Es müssen keine Dateien angehängt we
 <context>
     <name>TfrmMain</name>
     <message>
-        <location filename="../src/gui/main/TfrmMain.cpp" line="+144"/>
+        <location filename="../src/gui/main/TfrmMain.cpp" line="+146"/>
         <source>Modify your keys</source>
         <translation>Ihre Schlüssel bearbeiten</translation>
     </message>
@@ -2159,7 +2159,7 @@ sofern die obigen Regeln beachtet werden. Es müssen keine Dateien angehängt we
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../src/gui/main/TfrmMainCommands.cpp" line="+64"/>
+        <location filename="../src/gui/main/TfrmMainCommands.cpp" line="+65"/>
         <source>Plain File</source>
         <translation>Klardatei</translation>
     </message>

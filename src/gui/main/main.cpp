@@ -11,6 +11,7 @@
 #include "main/QuitSignals.h"
 #include "main/StartupProbe.h"
 #include "main/TfrmMain.h"
+#include "translation/CoreMessageText.h"
 #include "translation/ProgramTranslations.h"
 
 #include <QApplication>
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
         // Ended by a signal: the status tells it, as for cindral-cli.
         return quitSignals.First() ? quitSignals.ExitStatus() : status;
     } catch (const SettingsStoreError& error) {
-        QMessageBox::critical(nullptr, MainTexts::ProgramName, QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, MainTexts::ProgramName, CoreMessageText(error.Text()));
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, MainTexts::ProgramName, QString::fromLocal8Bit(error.what()));
     }

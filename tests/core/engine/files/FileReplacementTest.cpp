@@ -3,6 +3,7 @@
 // access control list and user attributes, its other names, and keys that are
 // too long to set up.
 #include "core/engine/FileRunHelpers.h"
+#include "support/EnglishMessages.h"
 #include "support/ScratchFolder.h"
 
 #include "engine/Viginere.h"
@@ -285,7 +286,7 @@ TEST_F(FileReplacement, PermissionsFollowTheOwnershipThatCouldBeKeptAndTheRunSay
             Viginere context(FileRun(input, target), nullptr, &refusing);
             context.Run(true);
             context.Finish();
-            EXPECT_EQ(context.Warnings(), std::vector<std::string>{"The new " + target + c.warning});
+            EXPECT_EQ(EnglishOf(context.Warnings()), std::vector<std::string>{"The new " + target + c.warning});
             struct stat info;
             ASSERT_EQ(::stat(target.c_str(), &info), 0);
             EXPECT_EQ(info.st_uid, 0u);
@@ -367,7 +368,7 @@ TEST_F(FileReplacement, TheNewFileKeepsTheAccessControlListAndUserAttributes)
     Viginere context(FileRun(input, input), nullptr, &withoutLists);
     context.Run(true);
     context.Finish();
-    EXPECT_EQ(context.Warnings(), std::vector<std::string>{"The new " + input +
+    EXPECT_EQ(EnglishOf(context.Warnings()), std::vector<std::string>{"The new " + input +
                                                           " could not be given the access control list of the file it "
                                                           "replaces: Operation not supported. Its group has no access to "
                                                           "it now (permissions 0604)."});
@@ -456,7 +457,7 @@ TEST_F(FileReplacement, AFileWithOtherNamesIsReplacedWithAWarningThatTheyKeepThe
             Viginere context(FileRun(input, target), nullptr);
             context.Run(true);
             context.Finish();
-            EXPECT_EQ(context.Warnings(),
+            EXPECT_EQ(EnglishOf(context.Warnings()),
                       c.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{target + c.warning});
             for (const std::string& name : c.otherNames)
                 EXPECT_EQ(ReadFile(folder / name), target == input ? "plain text" : "old output");

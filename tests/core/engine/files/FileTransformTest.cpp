@@ -2,6 +2,7 @@
 // that nothing is lost or left behind when a run fails.
 #include "core/engine/FileRunHelpers.h"
 #include "core/engine/ReferenceCipher.h"
+#include "support/EnglishMessages.h"
 #include "support/ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
@@ -385,7 +386,7 @@ TEST_F(FileTransform, AFailingCallOfTheFinishKeepsTheOldOutputOrIsToldAsAWarning
                 continue;
             }
             EXPECT_EQ(failure, "no failure");
-            EXPECT_EQ(context.Warnings(),
+            EXPECT_EQ(EnglishOf(context.Warnings()),
                       expected == Warns ? std::vector<std::string>{"The new " + target +
                                                                    " is in place, but its folder could not be flushed "
                                                                    "to disk: Input/output error. The change may not "
