@@ -2587,12 +2587,12 @@ Bonne utilisation de Cindral.</translation>
     <message>
         <location line="+1"/>
         <source>Nickname-key deleted.</source>
-        <translation>Surnom-clé supprimé.</translation>
+        <translation>Paire surnom-clé supprimée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> None left, so the original ones are restored.</source>
-        <translation> Il n'en reste aucun : les paires d'origine sont donc rétablies.</translation>
+        <translation> Il n'en reste aucune : les paires d'origine sont donc rétablies.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2814,7 +2814,7 @@ Voulez-vous supprimer le mot de passe ?</translation>
     <message>
         <location line="+1"/>
         <source>For example: 1.47e+166 = 1.47 * 10...0 with 166 zeroes</source>
-        <translation>Par exemple : 1.47e+166 = 1,47 * 10...0 avec 166 zéros</translation>
+        <translation>Par exemple : 1.47e+166 = 1.47 * 10...0 avec 166 zéros</translation>
     </message>
     <message>
         <location line="+1"/>
