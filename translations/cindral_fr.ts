@@ -1062,13 +1062,13 @@ text here to be decrypted
         <location line="+2"/>
         <location line="+86"/>
         <source>Enter path to file to be encrypted (or use Browse...)</source>
-        <translation>Saisissez le chemin du fichier à chiffrer (ou utilisez Parcourir...)</translation>
+        <translation>Indiquez le fichier à chiffrer (ou Parcourir...)</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+86"/>
         <source>Enter path to file to be decrypted (or use Browse...)</source>
-        <translation>Saisissez le chemin du fichier à déchiffrer (ou utilisez Parcourir...)</translation>
+        <translation>Indiquez le fichier à déchiffrer (ou Parcourir...)</translation>
     </message>
     <message>
         <location line="-82"/>
@@ -1258,12 +1258,12 @@ text here to be decrypted
     <message>
         <location line="+7"/>
         <source>Enter output file from the decryption (or use Browse...)</source>
-        <translation>Saisissez le fichier de sortie du déchiffrement (ou utilisez Parcourir...)</translation>
+        <translation>Indiquez le fichier de sortie du déchiffrement (ou Parcourir...)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter output file from the encryption (or use Browse...)</source>
-        <translation>Saisissez le fichier de sortie du chiffrement (ou utilisez Parcourir...)</translation>
+        <translation>Indiquez le fichier de sortie du chiffrement (ou Parcourir...)</translation>
     </message>
     <message>
         <location line="+2"/>
