@@ -1428,7 +1428,7 @@ que desea descifrar
     <message>
         <location line="+32"/>
         <source>Warning! Non-default option(s) in use for: %1!</source>
-        <translation>¡Advertencia! Opciones no predeterminadas en uso para: %1!</translation>
+        <translation>¡Advertencia! Se están usando opciones no predeterminadas en: %1!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1448,7 +1448,7 @@ que desea descifrar
     <message>
         <location line="+4"/>
         <source>Welcome to Cindral, v%1 --- which handles encryption of both text messages and arbitrary files with ease.</source>
-        <translation>Bienvenido a Cindral, v%1 --- que cifra con facilidad tanto mensajes de texto como archivos de cualquier tipo.</translation>
+        <translation>Le damos la bienvenida a Cindral, v%1 --- que cifra con facilidad tanto mensajes de texto como archivos de cualquier tipo.</translation>
     </message>
     <message>
         <location line="+3"/>
