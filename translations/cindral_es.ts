@@ -1526,27 +1526,27 @@ other alternatives will give nonsense back. Therefore, if you don&apos;t
 use the default choices for encryption, make perfectly sure that
 the same alternatives are used for decryption, especially when
 sendning the encrypted data to someone else.</source>
-        <translation>Sin difusión, todos los caracteres se cifran uno a uno, sin
-ninguna dependencia entre ellos. La difusión añade esa relación,
-de modo que cambiar un carácter de entrada no solo afecta al
-cifrado de ese carácter, sino también al de otros. La opción &apos;Parcial&apos;
-afecta a los datos posteriores al cambio, pero no a los anteriores (más adelante
-en el texto/archivo, no antes/arriba), mientras que &apos;Completa&apos; crea dependencias
-en ambos sentidos; cualquier cambio en los datos sin cifrar afecta a todos
-los datos cifrados (la más lenta).
+        <translation>Sin difusión, todos los caracteres se cifran uno a uno, sin ninguna
+dependencia entre ellos. La difusión añade esa relación, de modo
+que cambiar un carácter de entrada no solo afecta al cifrado de ese
+carácter, sino también al de otros. La opción &apos;Parcial&apos; afecta a los
+datos posteriores al cambio, pero no a los anteriores (más adelante
+en el texto/archivo, no antes/arriba), mientras que &apos;Completa&apos;
+crea dependencias en ambos sentidos; cualquier cambio en los
+datos sin cifrar afecta a todos los datos cifrados (la más lenta).
 
-Con estas opciones puede modificar el nivel de seguridad frente a
-ataques avanzados que intenten descifrar sus datos cifrados.
+Con estas opciones puede modificar el nivel de seguridad frente
+a ataques avanzados que intenten descifrar sus datos cifrados.
 
-Normalmente, los valores predeterminados son bastante adecuados, pero para más
-información sobre estas opciones, consulte la ayuda.
+Normalmente, los valores predeterminados son bastante adecuados,
+pero para más información sobre estas opciones, consulte la ayuda.
 
-Tenga en cuenta que, para descifrar, deben usarse exactamente las
-mismas opciones que para cifrar. Descifrar con
-otras opciones devuelve datos sin sentido. Por eso, si no
-usa las opciones predeterminadas para cifrar, asegúrese bien de que
-se usan las mismas opciones para descifrar, sobre todo cuando
-envíe los datos cifrados a otra persona.</translation>
+Tenga en cuenta que, para descifrar, deben usarse
+exactamente las mismas opciones que para cifrar. Descifrar
+con otras opciones devuelve datos sin sentido. Por eso, si
+no usa las opciones predeterminadas para cifrar, asegúrese
+bien de que se usan las mismas opciones para descifrar,
+sobre todo cuando envíe los datos cifrados a otra persona.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1568,22 +1568,22 @@ nonsense back. Therefore, if you don&apos;t use the default choices for encrypti
 make perfectly sure that the same alternatives are used for decryption, especially
 when sendning the encrypted data to someone else.</source>
         <translation>Sin ninguna permutación, el cifrado del carácter número x de los datos sin cifrar
-estará en la posición x de los datos cifrados. Las permutaciones mezclan
-esas posiciones. Los datos siempre se leen y se escriben en bloques, que pueden
-tener varios miles de caracteres. Las permutaciones siempre se hacen dentro de
-esos bloques. &apos;Dinámica&apos; significa que se usan distintos tipos de permutaciones
-en cada bloque, mientras que &apos;Estática&apos; usa siempre la misma (más rápido). Cuanto mayor
-es el grado de aleatoriedad, más permutaciones se hacen (y más lento va el programa).
+estará en la posición x de los datos cifrados. Las permutaciones mezclan esas
+posiciones. Los datos siempre se leen y se escriben en bloques, que pueden tener
+varios miles de caracteres. Las permutaciones siempre se hacen dentro de esos
+bloques. &apos;Dinámica&apos; significa que se usan distintos tipos de permutaciones en cada
+bloque, mientras que &apos;Estática&apos; usa siempre la misma (más rápido). Cuanto mayor es
+el grado de aleatoriedad, más permutaciones se hacen (y más lento va el programa).
 
-Con estas opciones puede modificar el nivel de seguridad frente a ataques avanzados que
-intenten descifrar sus datos cifrados. Normalmente, los valores predeterminados son bastante adecuados,
-pero para más información sobre estas opciones, consulte la ayuda.
+Con estas opciones puede modificar el nivel de seguridad frente a ataques avanzados
+que intenten descifrar sus datos cifrados. Normalmente, los valores predeterminados son
+bastante adecuados, pero para más información sobre estas opciones, consulte la ayuda.
 
-Tenga en cuenta que, para descifrar, deben usarse exactamente las mismas opciones
-que para cifrar. Descifrar con otras opciones devuelve
-datos sin sentido. Por eso, si no usa las opciones predeterminadas para cifrar,
-asegúrese bien de que se usan las mismas opciones para descifrar, sobre todo
-cuando envíe los datos cifrados a otra persona.</translation>
+Tenga en cuenta que, para descifrar, deben usarse exactamente las
+mismas opciones que para cifrar. Descifrar con otras opciones devuelve
+datos sin sentido. Por eso, si no usa las opciones predeterminadas
+para cifrar, asegúrese bien de que se usan las mismas opciones para
+descifrar, sobre todo cuando envíe los datos cifrados a otra persona.</translation>
     </message>
 </context>
 <context>
@@ -1851,28 +1851,28 @@ be encrypted.
 Finally, encrypting files instead of texts may both be more powerful and less risky for the sake of decryption, but for transferring short
 encrypted messages, copying encrypted text into, for example, an e-mail, may be very fast and simple, only the rules above are followed.
 No files have to be attached to the e-mails, which may feel good for those who are afraid of viruses in attached files.</source>
-        <translation>Todos los datos, ya sean textos o archivos, están formados por bytes (ascii 0 a 255). El programa cifra y descifra el tipo de bytes que usted elija
-y deja el resto como está. Usted indica un juego de bytes para cifrar, y cada byte de los datos que pertenece a ese juego se cifra como
-un byte aleatorio del mismo juego. El programa incluye algunos juegos, y el primero es el predeterminado. Puede añadir, modificar y eliminar
-estos juegos como quiera, salvo el predeterminado. Para descifrar datos, DEBE usar exactamente el mismo juego que al cifrarlos;
-si no, el resultado no será correcto. Por eso, si no usa el juego predeterminado para cifrar, asegúrese bien de que se usa el mismo juego
-para descifrar, sobre todo cuando envíe los datos cifrados a otra persona.
+        <translation>Todos los datos, ya sean textos o archivos, están formados por bytes (ascii 0 a 255). El programa cifra y descifra el tipo
+de bytes que usted elija y deja el resto como está. Usted indica un juego de bytes para cifrar, y cada byte de los datos que
+pertenece a ese juego se cifra como un byte aleatorio del mismo juego. El programa incluye algunos juegos, y el primero es el
+predeterminado. Puede añadir, modificar y eliminar estos juegos como quiera, salvo el predeterminado. Para descifrar datos, DEBE
+usar exactamente el mismo juego que al cifrarlos; si no, el resultado no será correcto. Por eso, si no usa el juego predeterminado
+para cifrar, asegúrese bien de que se usa el mismo juego para descifrar, sobre todo cuando envíe los datos cifrados a otra persona.
 
-Textos: copiar textos cifrados en algunos programas de correo o procesadores de texto, como Outlook o Word, por ejemplo, puede alterar
-el texto sin avisar al usuario, sobre todo cuando el juego de caracteres cifrados incluye algunos bytes especiales.
-La mayoría de ellos no están en el juego predeterminado para textos, pero según el medio que se elija para transmitir los datos cifrados,
-puede que haya que quitar otros bytes. Si quiere copiar un texto cifrado y enviarlo por correo electrónico a otra persona, pruebe antes todo
-el procedimiento con usted mismo. Tenga en cuenta que, al seleccionar y copiar texto cifrado, es importante elegir todo el texto cifrado
-y nada más; de lo contrario, el descifrado fallará.
+Textos: copiar textos cifrados en algunos programas de correo o procesadores de texto, como Outlook o Word, por ejemplo,
+puede alterar el texto sin avisar al usuario, sobre todo cuando el juego de caracteres cifrados incluye algunos bytes
+especiales. La mayoría de ellos no están en el juego predeterminado para textos, pero según el medio que se elija para
+transmitir los datos cifrados, puede que haya que quitar otros bytes. Si quiere copiar un texto cifrado y enviarlo por
+correo electrónico a otra persona, pruebe antes todo el procedimiento con usted mismo. Tenga en cuenta que, al seleccionar
+y copiar texto cifrado, es importante elegir todo el texto cifrado y nada más; de lo contrario, el descifrado fallará.
 
-Archivos: no hace falta excluir ningún byte para cifrar. Sin embargo, si cifra solo los dígitos de un archivo de datos, por ejemplo,
-puede crear un archivo de datos cifrado que sea perfectamente legible, pero en el que todos los datos numéricos, y nada más, se cambian por otros
-datos numéricos. Tenga en cuenta que esto no suele funcionar con documentos, porque esos archivos tienen muchos bytes ocultos de formato que también se
-cifrarían.
+Archivos: no hace falta excluir ningún byte para cifrar. Sin embargo, si cifra solo los dígitos de un archivo
+de datos, por ejemplo, puede crear un archivo de datos cifrado que sea perfectamente legible, pero en el que
+todos los datos numéricos, y nada más, se cambian por otros datos numéricos. Tenga en cuenta que esto no suele
+funcionar con documentos, porque esos archivos tienen muchos bytes ocultos de formato que también se cifrarían.
 
 Por último, cifrar archivos en lugar de textos puede ser más potente y menos arriesgado a la hora de descifrar, pero para transmitir mensajes
-cifrados cortos, copiar el texto cifrado en, por ejemplo, un correo electrónico, puede ser muy rápido y sencillo, siempre que se sigan las reglas anteriores.
-No hace falta adjuntar archivos a los correos, lo que puede tranquilizar a quienes temen los virus en los archivos adjuntos.</translation>
+cifrados cortos, copiar el texto cifrado en, por ejemplo, un correo electrónico, puede ser muy rápido y sencillo, siempre que se sigan las
+reglas anteriores. No hace falta adjuntar archivos a los correos, lo que puede tranquilizar a quienes temen los virus en los archivos adjuntos.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2020,7 +2020,7 @@ No hace falta adjuntar archivos a los correos, lo que puede tranquilizar a quien
     <message>
         <location line="+1"/>
         <source>The chosen set has no characters, so this set cannot be used!</source>
-        <translation>El juego elegido no tiene caracteres, así que no se puede usar.</translation>
+        <translation>¡El juego elegido no tiene caracteres, así que no se puede usar!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2498,39 +2498,39 @@ the security of your data, however you choose to distribute it,
 by floppies, network, e-mail, CDs or so.
 
 Good luck with your use of Cindral.</source>
-        <translation>Este programa cifra y descifra datos con las claves que usted indique.
-El nivel de seguridad depende mucho de lo que usted elija. Las claves cortas
-con palabras sencillas, como nombres, son fáciles de adivinar para otros.
-Cualquier combinación corta de palabras de diccionario puede
-descubrirse con programas diseñados para ello.
+        <translation>Este programa cifra y descifra datos con las claves que usted
+indique. El nivel de seguridad depende mucho de lo que usted elija.
+Las claves cortas con palabras sencillas, como nombres, son fáciles
+de adivinar para otros. Cualquier combinación corta de palabras de
+diccionario puede descubrirse con programas diseñados para ello.
 
-Por eso, elija claves largas, por ejemplo frases completas de un libro,
-de un periódico o similar, o, mejor aún, use palabras sin sentido o
-simplemente largas series de caracteres. El &apos;Generador de claves&apos; es útil
-para ello. Para ayudarle a recordar qué clave ha usado,
-cada clave debe ir asociada a un alias que usted elija.
-Los alias no influyen en absoluto en el cifrado; solo sirven para
-su comodidad y pueden consistir perfectamente en palabras sencillas
-y/o nombres; vea los ejemplos.
+Por eso, elija claves largas, por ejemplo frases completas de un
+libro, de un periódico o similar, o, mejor aún, use palabras sin
+sentido o simplemente largas series de caracteres. El &apos;Generador
+de claves&apos; es útil para ello. Para ayudarle a recordar qué
+clave ha usado, cada clave debe ir asociada a un alias que
+usted elija. Los alias no influyen en absoluto en el cifrado;
+solo sirven para su comodidad y pueden consistir perfectamente
+en palabras sencillas y/o nombres; vea los ejemplos.
 
-¡Atención! Usar claves demasiado largas puede ser ilegal. Consulte las leyes de su país.
+¡Atención! Usar claves muy largas puede ser ilegal. Consulte la ley local.
 
-Tanto sus alias como sus claves se guardan en su ordenador,
-en una base de datos llamada el Registro. Otros usuarios de este ordenador
-pueden acceder a estas claves, sobre todo un posible administrador. Por eso,
-puede optar por guardar estos alias y claves cifrados con una
+Tanto sus alias como sus claves se guardan en su ordenador, en una
+base de datos llamada el Registro. Otros usuarios de este ordenador
+pueden acceder a estas claves, sobre todo un posible administrador.
+Por eso, puede optar por guardar estos alias y claves cifrados con una
 contraseña, que actuará como clave. Sin embargo, esta contraseña/clave
 no se guardará en el Registro, así que nadie podrá acceder a ella.
 
 Al iniciar el programa se le pedirá la contraseña, que se usa
-entonces para descifrar los alias y las claves guardados, que solo se usan
-mientras el programa está en marcha. También esta contraseña debe elegirse
-con cuidado, pero como no tiene ningún alias asociado, puede
-elegir algo más fácil de recordar que las claves mencionadas
+entonces para descifrar los alias y las claves guardados, que solo
+se usan mientras el programa está en marcha. También esta contraseña
+debe elegirse con cuidado, pero como no tiene ningún alias asociado,
+puede elegir algo más fácil de recordar que las claves mencionadas
 arriba. Esta contraseña solo le protege frente a otros usuarios
-de este ordenador y posibles administradores. Las claves de verdad sirven
-para la seguridad de sus datos, sea cual sea la forma en que los distribuya:
-disquetes, red, correo electrónico, CD, etc.
+de este ordenador y posibles administradores. Las claves de verdad
+sirven para la seguridad de sus datos, sea cual sea la forma en
+que los distribuya: disquetes, red, correo electrónico, CD, etc.
 
 Le deseamos mucha suerte con Cindral.</translation>
     </message>
