@@ -31,12 +31,12 @@
     <message>
         <location line="+0"/>
         <source>Percent</source>
-        <translation>Porcentaje</translation>
+        <translation>Signo de porcentaje</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ampersand</source>
-        <translation>Et</translation>
+        <translation>Y comercial</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -426,7 +426,7 @@
     <message>
         <location line="+0"/>
         <source>dot</source>
-        <translation>punto</translation>
+        <translation>punto medio</translation>
     </message>
     <message>
         <location line="+1"/>
