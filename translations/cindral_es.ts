@@ -1054,8 +1054,8 @@ y después cifre el archivo. Los archivos no tienen esta limitación.</translati
         <source>Paste in already encrypted (locked) 
 text here to be decrypted 
 (unlocked).</source>
-        <translation>Pegue aquí el texto ya cifrado (bloqueado) 
-que desea descifrar 
+        <translation>Pegue aquí el texto ya cifrado 
+(bloqueado) que desea descifrar 
 (desbloquear).</translation>
     </message>
     <message>
