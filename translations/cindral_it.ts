@@ -1543,10 +1543,9 @@ informazioni su queste opzioni, consulta la guida.
 
 Tieni presente che per decifrare bisogna usare esattamente le stesse
 alternative usate per cifrare. Decifrare con alternative diverse
-restituisce dati senza senso. Perciò, se per cifrare non usi le
-scelte predefinite, assicurati bene che per decifrare si usino le
-stesse alternative, soprattutto quando invii i dati cifrati a
-qualcun altro.</translation>
+restituisce dati senza senso. Perciò, se per cifrare non usi le scelte
+predefinite, assicurati bene che per decifrare si usino le stesse
+alternative, soprattutto quando invii i dati cifrati a qualcun altro.</translation>
     </message>
     <message>
         <location line="+24"/>
