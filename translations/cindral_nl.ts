@@ -1527,25 +1527,25 @@ use the default choices for encryption, make perfectly sure that
 the same alternatives are used for decryption, especially when
 sendning the encrypted data to someone else.</source>
         <translation>Zonder diffusie worden alle tekens een voor een versleuteld, zonder
-enige onderlinge afhankelijkheid. Diffusie voegt zo&apos;n verband toe:
-het wijzigen van een invoerteken beïnvloedt dan niet alleen de
-versleuteling van dat teken, maar ook van andere. De keuze &apos;Gedeeltelijk&apos;
-beïnvloedt de gegevens na de wijziging, maar niet ervoor (verder in de tekst/
-het bestand, niet eerder/hoger), terwijl &apos;Volledig&apos; afhankelijkheden in beide
-richtingen schept; elke wijziging van de onversleutelde gegevens beïnvloedt alle
-versleutelde gegevens (het traagst).
+enige onderlinge afhankelijkheid. Diffusie voegt zo&apos;n verband toe: het
+wijzigen van een invoerteken beïnvloedt dan niet alleen de versleuteling
+van dat teken, maar ook van andere. De keuze &apos;Gedeeltelijk&apos; beïnvloedt
+de gegevens na de wijziging, maar niet ervoor (verder in de tekst of het
+bestand, niet eerder/hoger), terwijl &apos;Volledig&apos; afhankelijkheden in
+beide richtingen schept; elke wijziging van de onversleutelde gegevens
+beïnvloedt alle versleutelde gegevens (het traagst).
 
-Met deze keuzes kunt u het beveiligingsniveau tegen geavanceerde
-aanvallen om uw versleutelde gegevens te ontcijferen aanpassen.
+Met deze keuzes kunt u het beveiligingsniveau aanpassen tegen geavanceerde
+aanvallen die uw versleutelde gegevens proberen te ontcijferen.
 
-Normaal gesproken voldoen de standaardwaarden prima, maar zie voor meer
-informatie over deze opties de help.
+Normaal gesproken voldoen de standaardwaarden prima,
+maar zie voor meer informatie over deze opties de help.
 
 Houd er rekening mee dat bij het ontsleutelen precies dezelfde
-keuzes moeten worden gebruikt als bij het versleutelen. Ontsleutelen met
-andere keuzes levert onzin op. Als u voor het versleutelen dus niet
-de standaardkeuzes gebruikt, zorg er dan absoluut voor dat
-voor het ontsleutelen dezelfde keuzes worden gebruikt, vooral wanneer u
+keuzes moeten worden gebruikt als bij het versleutelen. Ontsleutelen
+met andere keuzes levert onzin op. Als u voor het versleutelen dus
+niet de standaardkeuzes gebruikt, zorg er dan absoluut voor dat voor
+het ontsleutelen dezelfde keuzes worden gebruikt, vooral wanneer u
 de versleutelde gegevens naar iemand anders stuurt.</translation>
     </message>
     <message>
@@ -1571,19 +1571,19 @@ when sendning the encrypted data to someone else.</source>
 gegevens op positie x in de versleutelde gegevens. Permutaties husselen deze
 posities door elkaar. Gegevens worden altijd in blokken gelezen en geschreven, die
 enkele duizenden tekens groot kunnen zijn. De permutaties gebeuren altijd binnen
-deze blokken. &apos;Dynamisch&apos; betekent dat in elk blok andere soorten permutaties
-worden gebruikt, terwijl &apos;Statisch&apos; steeds dezelfde gebruikt (sneller). Hoe hoger de
-mate van willekeur, hoe meer permutaties er gebeuren (en hoe trager het programma).
+deze blokken. &apos;Dynamisch&apos; betekent dat in elk blok andere soorten permutaties worden
+gebruikt, terwijl &apos;Statisch&apos; steeds dezelfde gebruikt (sneller). Hoe hoger de mate
+van willekeur, hoe meer permutaties er gebeuren (en hoe trager het programma).
 
-Met deze keuzes kunt u het beveiligingsniveau tegen geavanceerde aanvallen om uw
-versleutelde gegevens te ontcijferen aanpassen. Normaal gesproken voldoen de
+Met deze keuzes kunt u het beveiligingsniveau aanpassen tegen geavanceerde aanvallen
+die uw versleutelde gegevens proberen te ontcijferen. Normaal gesproken voldoen de
 standaardwaarden prima, maar zie voor meer informatie over deze opties de help.
 
 Houd er rekening mee dat bij het ontsleutelen precies dezelfde keuzes moeten
 worden gebruikt als bij het versleutelen. Ontsleutelen met andere keuzes levert
-onzin op. Als u voor het versleutelen dus niet de standaardkeuzes gebruikt, zorg er
-dan absoluut voor dat voor het ontsleutelen dezelfde keuzes worden gebruikt, vooral
-wanneer u de versleutelde gegevens naar iemand anders stuurt.</translation>
+onzin op. Als u voor het versleutelen dus niet de standaardkeuzes gebruikt,
+zorg er dan absoluut voor dat voor het ontsleutelen dezelfde keuzes worden
+gebruikt, vooral wanneer u de versleutelde gegevens naar iemand anders stuurt.</translation>
     </message>
 </context>
 <context>
@@ -1851,28 +1851,28 @@ be encrypted.
 Finally, encrypting files instead of texts may both be more powerful and less risky for the sake of decryption, but for transferring short
 encrypted messages, copying encrypted text into, for example, an e-mail, may be very fast and simple, only the rules above are followed.
 No files have to be attached to the e-mails, which may feel good for those who are afraid of viruses in attached files.</source>
-        <translation>Alle gegevens, als tekst of als bestand, zijn opgebouwd uit bytes (ascii 0 tot 255). Het programma versleutelt en ontsleutelt de soort bytes die u kiest
-en laat de rest zoals die is. U geeft een set bytes op voor de versleuteling, en elke byte in de gegevens die tot deze set behoort, wordt versleuteld tot
-een willekeurige byte uit dezelfde set. Bij het programma horen enkele sets, waarvan de eerste de standaardset is. U kunt deze sets naar wens
-toevoegen, wijzigen en verwijderen, behalve de standaardset. Om gegevens te ontsleutelen MOET u precies dezelfde set gebruiken als bij het versleutelen;
-anders klopt het resultaat niet. Als u voor het versleutelen dus niet de standaardset gebruikt, zorg er dan absoluut voor dat dezelfde set
-wordt gebruikt voor het ontsleutelen, vooral wanneer u de versleutelde gegevens naar iemand anders stuurt.
+        <translation>Alle gegevens, als tekst of als bestand, zijn opgebouwd uit bytes (ascii 0 tot 255). Het programma versleutelt en ontsleutelt de soort bytes
+die u kiest en laat de rest zoals die is. U geeft een set bytes op voor de versleuteling, en elke byte in de gegevens die tot deze set behoort,
+wordt versleuteld tot een willekeurige byte uit dezelfde set. Bij het programma horen enkele sets, waarvan de eerste de standaardset is. U kunt
+deze sets naar wens toevoegen, wijzigen en verwijderen, behalve de standaardset. Om gegevens te ontsleutelen MOET u precies dezelfde set
+gebruiken als bij het versleutelen; anders klopt het resultaat niet. Als u voor het versleutelen dus niet de standaardset gebruikt, zorg er dan
+absoluut voor dat dezelfde set wordt gebruikt voor het ontsleutelen, vooral wanneer u de versleutelde gegevens naar iemand anders stuurt.
 
-Voor teksten: het kopiëren van versleutelde teksten naar sommige e-mailprogramma&apos;s of tekstverwerkers, zoals Outlook of Word, kan
-de tekst zonder waarschuwing aan de gebruiker veranderen, vooral wanneer de set versleutelde tekens bepaalde speciale bytes bevat.
-De meeste daarvan zijn uit de standaardset voor tekst weggelaten, maar afhankelijk van het medium waarmee de versleutelde gegevens worden overgebracht,
-moeten er misschien nog andere bytes worden weggelaten. Als u een versleutelde tekst wilt kopiëren en per e-mail naar iemand anders wilt sturen, test dan eerst
-de hele procedure op uzelf. Let erop dat u bij het selecteren en kopiëren van versleutelde tekst alle versleutelde tekst kiest
-en niets anders, want anders mislukt het ontsleutelen.
+Voor teksten: het kopiëren van versleutelde teksten naar sommige e-mailprogramma&apos;s of tekstverwerkers, zoals Outlook of Word,
+kan de tekst zonder waarschuwing aan de gebruiker veranderen, vooral wanneer de set versleutelde tekens bepaalde speciale bytes
+bevat. De meeste daarvan zijn uit de standaardset voor tekst weggelaten, maar afhankelijk van het medium waarmee de versleutelde
+gegevens worden overgebracht, moeten er misschien nog andere bytes worden weggelaten. Als u een versleutelde tekst wilt kopiëren
+en per e-mail naar iemand anders wilt sturen, test dan eerst de hele procedure op uzelf. Let erop dat u bij het selecteren en
+kopiëren van versleutelde tekst alle versleutelde tekst kiest en niets anders, want anders mislukt het ontsleutelen.
 
-Voor bestanden: het is voor de versleuteling niet nodig bytes uit te sluiten. Door bijvoorbeeld alleen de cijfers in een gegevensbestand te versleutelen,
-kunt u echter een versleuteld gegevensbestand maken dat volkomen leesbaar is, maar waarin alle numerieke gegevens, en niets anders, zijn veranderd in andere
-numerieke gegevens. Dit werkt meestal niet voor documenten, omdat zulke bestanden veel verborgen bytes voor de opmaak bevatten die ook
-worden versleuteld.
+Voor bestanden: het is voor de versleuteling niet nodig bytes uit te sluiten. Door bijvoorbeeld alleen de cijfers in
+een gegevensbestand te versleutelen, kunt u echter een versleuteld gegevensbestand maken dat volkomen leesbaar is,
+maar waarin alle numerieke gegevens, en niets anders, zijn veranderd in andere numerieke gegevens. Dit werkt meestal
+niet voor documenten, omdat zulke bestanden veel verborgen bytes voor de opmaak bevatten die ook worden versleuteld.
 
-Ten slotte kan het versleutelen van bestanden in plaats van teksten zowel krachtiger als minder riskant zijn voor het ontsleutelen, maar om korte
-versleutelde berichten over te brengen, kan het kopiëren van versleutelde tekst naar bijvoorbeeld een e-mail heel snel en eenvoudig zijn, als de regels hierboven maar worden gevolgd.
-Er hoeven geen bestanden aan de e-mails te worden toegevoegd, wat prettig kan zijn voor wie bang is voor virussen in bijlagen.</translation>
+Ten slotte kan het versleutelen van bestanden in plaats van teksten zowel krachtiger als minder riskant zijn voor het ontsleutelen, maar voor
+korte versleutelde berichten is het kopiëren van versleutelde tekst naar bijvoorbeeld een e-mail heel snel en eenvoudig, als u de regels
+hierboven volgt. Er hoeven geen bestanden aan de e-mails te worden toegevoegd, wat prettig kan zijn voor wie bang is voor virussen in bijlagen.</translation>
     </message>
     <message>
         <location line="+84"/>
@@ -2498,39 +2498,39 @@ the security of your data, however you choose to distribute it,
 by floppies, network, e-mail, CDs or so.
 
 Good luck with your use of Cindral.</source>
-        <translation>Dit programma versleutelt en ontsleutelt gegevens met de sleutels die u opgeeft.
-Het beveiligingsniveau hangt sterk af van uw keuzes. Korte sleutels
-met eenvoudige woorden, zoals namen, zijn voor anderen gemakkelijk te raden.
-Elke korte reeks woorden die in woordenboeken voorkomt, kan met
+        <translation>Dit programma versleutelt en ontsleutelt gegevens met de sleutels die u
+opgeeft. Het beveiligingsniveau hangt sterk af van uw keuzes. Korte
+sleutels met eenvoudige woorden, zoals namen, zijn voor anderen gemakkelijk
+te raden. Elke korte reeks woorden die in woordenboeken voorkomt, kan met
 speciaal daarvoor ontworpen programma&apos;s worden achterhaald.
 
 Kies daarom lange sleutels, bijvoorbeeld hele zinnen uit een boek,
-een krant of iets dergelijks, of nog beter: gebruik onzinwoorden of gewoon
-lange reeksen tekens. De &apos;Sleutelgenerator&apos; is daarvoor een handig
-hulpmiddel. Om te helpen onthouden welke sleutel is gebruikt,
-hoort bij elke sleutel een bijnaam naar keuze.
-Bijnamen hebben geen enkele invloed op de versleuteling; ze zijn er alleen
-voor uw gemak en mogen best uit eenvoudige woorden
-en/of namen bestaan, zie de voorbeelden.
+een krant of iets dergelijks, of nog beter: gebruik onzinwoorden
+of gewoon lange reeksen tekens. De &apos;Sleutelgenerator&apos; is daarvoor
+een handig hulpmiddel. Om te helpen onthouden welke sleutel is
+gebruikt, hoort bij elke sleutel een bijnaam naar keuze. Bijnamen
+hebben geen enkele invloed op de versleuteling; ze zijn er alleen
+voor uw gemak en mogen best uit eenvoudige woorden en/of namen
+bestaan, zie de voorbeelden.
 
-NB! Te lange sleutels kunnen illegaal zijn. Raadpleeg de plaatselijke wetgeving.
+NB! Te lange sleutels kunnen verboden zijn. Raadpleeg de lokale wetgeving.
 
-Zowel uw bijnamen als uw sleutels worden op uw computer opgeslagen
-in een database die het Register heet. Andere gebruikers van deze computer
-kunnen bij deze sleutels, vooral een eventuele beheerder. Daarom kunt u
-ervoor kiezen deze bijnamen en sleutels versleuteld op te slaan met een
-wachtwoord, dat als sleutel dient. Dit wachtwoord (deze sleutel) wordt echter
-niet in het Register opgeslagen, zodat niemand er toegang toe kan krijgen.
+Zowel uw bijnamen als uw sleutels worden op uw computer opgeslagen in een
+database die het Register heet. Andere gebruikers van deze computer kunnen
+bij deze sleutels, vooral een eventuele beheerder. Daarom kunt u ervoor
+kiezen deze bijnamen en sleutels versleuteld op te slaan met een wachtwoord,
+dat als sleutel dient. Dit wachtwoord (deze sleutel) wordt echter niet in
+het Register opgeslagen, zodat niemand er toegang toe kan krijgen.
 
-Bij het starten van het programma wordt u om het wachtwoord gevraagd, dat
-vervolgens de opgeslagen bijnamen en sleutels ontsleutelt, alleen voor gebruik
-zolang het programma draait. Ook dit wachtwoord moet u
-zorgvuldig kiezen, maar omdat er geen bijnaam bij hoort, kunt u
-iets kiezen dat gemakkelijker te onthouden is dan de hierboven
-genoemde sleutels. Dit wachtwoord beschermt u alleen tegen andere gebruikers
-van deze computer en eventuele beheerders. De echte sleutels dienen
-de veiligheid van uw gegevens, hoe u die ook verspreidt:
-via diskettes, netwerk, e-mail, cd&apos;s of anderszins.
+Bij het starten van het programma wordt u om het wachtwoord
+gevraagd, dat vervolgens de opgeslagen bijnamen en sleutels
+ontsleutelt, alleen voor gebruik zolang het programma draait. Ook
+dit wachtwoord moet u zorgvuldig kiezen, maar omdat er geen bijnaam
+bij hoort, kunt u iets kiezen dat gemakkelijker te onthouden is dan
+de hierboven genoemde sleutels. Dit wachtwoord beschermt u alleen
+tegen andere gebruikers van deze computer en eventuele beheerders.
+De echte sleutels dienen de veiligheid van uw gegevens, hoe u die
+ook verspreidt: via diskettes, netwerk, e-mail, cd&apos;s of anderszins.
 
 Veel succes met Cindral.</translation>
     </message>
