@@ -1054,9 +1054,9 @@ en versleutel in plaats daarvan het bestand. Voor bestanden gelden zulke beperki
         <source>Paste in already encrypted (locked) 
 text here to be decrypted 
 (unlocked).</source>
-        <translation>Plak hier al versleutelde (vergrendelde) 
-tekst die moet worden ontsleuteld 
-(ontgrendeld).</translation>
+        <translation>Plak hier al versleutelde 
+(vergrendelde) tekst om te 
+ontsleutelen (ontgrendelen).</translation>
     </message>
     <message>
         <location line="+2"/>
