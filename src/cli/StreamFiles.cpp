@@ -116,7 +116,7 @@ StreamInput::StreamInput(const std::string& path)
     const auto [error, reading] = Copy(source, copy_.Get());
     if (error != 0 && reading)
         throw CliFailure(path == kStandardStream ? CliMessages::CannotReadStandardInput(SystemErrorText(error))
-                                                 : EngineMessages::CannotReadInput(name, SystemErrorText(error)));
+                                                 : EngineMessages::CannotReadInput(name, SystemErrorText(error)).English());
     if (error != 0) throw CliFailure(CliMessages::CannotHoldStream(name, TemporaryFolder(), SystemErrorText(error)));
 }
 

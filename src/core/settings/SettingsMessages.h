@@ -3,107 +3,125 @@
 // its first line as the program has always given it ("Failed to get data for
 // 'mainTop'") followed by the cause: which file, what is wrong with it, and
 // what the user can do.
+#include "messages/CoreMessage.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace SettingsMessages {
 
-inline std::string FailedToSetData(const std::string& name) { return "Failed to set data for '" + name + "'"; }
-inline std::string FailedToGetData(const std::string& name) { return "Failed to get data for '" + name + "'"; }
-inline std::string InvalidDataType(const std::string& name) { return "Invalid data type for '" + name + "'"; }
+inline constexpr const char* kContext = "SettingsMessages";
+
+inline CoreMessage FailedToSetData(const std::string& name)
+{
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "Failed to set data for '%1'"),
+            {name}};
+}
+inline CoreMessage FailedToGetData(const std::string& name)
+{
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "Failed to get data for '%1'"),
+            {name}};
+}
+inline CoreMessage InvalidDataType(const std::string& name)
+{
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "Invalid data type for '%1'"),
+            {name}};
+}
 
 // A first line and its cause, as one message; line breaks are CR LF, as in
 // every program text.
-inline std::string WithCause(const std::string& firstLine, const std::string& cause)
+inline CoreMessage WithCause(const CoreMessage& firstLine, const CoreMessage& cause)
 {
-    return firstLine + "\r\n" + cause;
+    return {kContext, "%1\r\n%2",
+            {firstLine, cause}};
 }
 
 // Causes: the settings file itself.
-inline std::string Locked(const std::string& path)
+inline CoreMessage Locked(const std::string& path)
 {
-    return "The settings file " + path +
-           " is locked by another program for more than 5 seconds. Close the other program (another Cindral, "
-           "perhaps) and try again.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 is locked by another program for more than 5 seconds. Close the other program (another Cindral, perhaps) and try again."),
+            {path}};
 }
 
-inline std::string NotASettingsFile(const std::string& path)
+inline CoreMessage NotASettingsFile(const std::string& path)
 {
-    return "The file " + path +
-           " is not a Cindral settings file. Move it away, or point CINDRAL_SETTINGS at the right file; Cindral "
-           "then starts with new settings.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The file %1 is not a Cindral settings file. Move it away, or point CINDRAL_SETTINGS at the right file; Cindral then starts with new settings."),
+            {path}};
 }
 
-inline std::string WrittenByNewerVersion(const std::string& path)
+inline CoreMessage WrittenByNewerVersion(const std::string& path)
 {
-    return "The settings file " + path +
-           " was written by a newer version of Cindral. Use that version, or move the file away so that Cindral "
-           "starts with new settings.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 was written by a newer version of Cindral. Use that version, or move the file away so that Cindral starts with new settings."),
+            {path}};
 }
 
-inline std::string Damaged(const std::string& path, const std::string& detail)
+inline CoreMessage Damaged(const std::string& path, const CoreMessage& detail)
 {
-    return "The settings file " + path + " is damaged: " + detail +
-           ". Restore it from a backup, or move it away so that Cindral starts with new settings (the stored keys "
-           "are then lost).";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 is damaged: %2. Restore it from a backup, or move it away so that Cindral starts with new settings (the stored keys are then lost)."),
+            {path, detail}};
 }
 
-inline std::string IsAFolder(const std::string& path)
+inline CoreMessage IsAFolder(const std::string& path)
 {
-    return "The settings file " + path + " is a folder, not a file. Move the folder away and try again.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 is a folder, not a file. Move the folder away and try again."),
+            {path}};
 }
 
-inline std::string CannotCreate(const std::string& path, const std::string& reason)
+inline CoreMessage CannotCreate(const std::string& path, const CoreMessage& reason)
 {
-    return "The settings file " + path + " cannot be created: " + reason +
-           ". Check that its folder exists or may be made, and that you may write in it.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 cannot be created: %2. Check that its folder exists or may be made, and that you may write in it."),
+            {path, reason}};
 }
 
-inline std::string CannotOpen(const std::string& path, const std::string& reason)
+inline CoreMessage CannotOpen(const std::string& path, const CoreMessage& reason)
 {
-    return "The settings file " + path + " cannot be opened: " + reason +
-           ". Check that it is a file you may read and write.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 cannot be opened: %2. Check that it is a file you may read and write."),
+            {path, reason}};
 }
 
-inline std::string CannotWrite(const std::string& path, const std::string& reason)
+inline CoreMessage CannotWrite(const std::string& path, const CoreMessage& reason)
 {
-    return "The settings file " + path + " cannot be written: " + reason +
-           ". Free some space on its disk or make it writable, then try again.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 cannot be written: %2. Free some space on its disk or make it writable, then try again."),
+            {path, reason}};
 }
 
-inline std::string CannotUse(const std::string& path, const std::string& reason)
+inline CoreMessage CannotUse(const std::string& path, const CoreMessage& reason)
 {
-    return "The settings file " + path + " could not be used: " + reason + ". Check its disk and try again.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 could not be used: %2. Check its disk and try again."),
+            {path, reason}};
 }
 
 // Details of damage found in the stored values.
-inline std::string TextWhereNumberBelongs(const std::string& name)
+inline CoreMessage TextWhereNumberBelongs(const std::string& name)
 {
-    return "'" + name + "' holds a text where a number belongs";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "'%1' holds a text where a number belongs"),
+            {name}};
 }
 
-inline std::string NumberWhereTextBelongs(const std::string& name)
+inline CoreMessage NumberWhereTextBelongs(const std::string& name)
 {
-    return "'" + name + "' holds a number where a text belongs";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "'%1' holds a number where a text belongs"),
+            {name}};
 }
 
-inline std::string WrongNumberSize(const std::string& name, std::size_t bytes)
+inline CoreMessage WrongNumberSize(const std::string& name, std::size_t bytes)
 {
-    return "'" + name + "' holds " + std::to_string(bytes) + " bytes where a number of 4 bytes belongs";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "'%1' holds %2 bytes where a number of 4 bytes belongs"),
+            {name, std::to_string(bytes)}};
 }
 
-inline std::string TextTooLong(const std::string& name, std::size_t bytes, std::size_t largest)
+inline CoreMessage TextTooLong(const std::string& name, std::size_t bytes, std::size_t largest)
 {
-    return "'" + name + "' holds " + std::to_string(bytes) + " bytes, more than the " + std::to_string(largest) +
-           " a stored text may hold";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "'%1' holds %2 bytes, more than the %3 a stored text may hold"),
+            {name, std::to_string(bytes), std::to_string(largest)}};
 }
 
-inline std::string CountBeyondValues(const std::string& name, long long count, long long values,
+inline CoreMessage CountBeyondValues(const std::string& name, long long count, long long values,
                                      const std::string& subkey)
 {
-    return "'" + name + "' counts " + std::to_string(count) + " entries, but only " + std::to_string(values) +
-           " values are stored under " + subkey;
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "'%1' counts %2 entries, but only %3 values are stored under %4"),
+            {name, std::to_string(count), std::to_string(values), subkey}};
 }
 
 // Notices (no failure) about who may use the settings file. Modes in octal.
@@ -114,35 +132,35 @@ inline std::string OctalMode(unsigned mode)
     return text;
 }
 
-inline std::string FileMadePrivate(const std::string& path, unsigned before, unsigned after)
+inline CoreMessage FileMadePrivate(const std::string& path, unsigned before, unsigned after)
 {
-    return "The settings file " + path + " could be read or written by other users (permissions " +
-           OctalMode(before) + "); it is now yours alone (" + OctalMode(after) + ").";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 could be read or written by other users (permissions %2); it is now yours alone (%3)."),
+            {path, OctalMode(before), OctalMode(after)}};
 }
 
-inline std::string FileNotMadePrivate(const std::string& path, unsigned before, const std::string& reason)
+inline CoreMessage FileNotMadePrivate(const std::string& path, unsigned before, const CoreMessage& reason)
 {
-    return "The settings file " + path + " can be read or written by other users (permissions " + OctalMode(before) +
-           "), and Cindral could not change that: " + reason + ". Make it yours alone with chmod 600.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The settings file %1 can be read or written by other users (permissions %2), and Cindral could not change that: %3. Make it yours alone with chmod 600."),
+            {path, OctalMode(before), reason}};
 }
 
-inline std::string FolderMadePrivate(const std::string& folder, unsigned before, unsigned after)
+inline CoreMessage FolderMadePrivate(const std::string& folder, unsigned before, unsigned after)
 {
-    return "The folder " + folder + " of the settings file was open to other users (permissions " +
-           OctalMode(before) + "); it is now yours alone (" + OctalMode(after) + ").";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The folder %1 of the settings file was open to other users (permissions %2); it is now yours alone (%3)."),
+            {folder, OctalMode(before), OctalMode(after)}};
 }
 
-inline std::string FolderNotMadePrivate(const std::string& folder, unsigned before, const std::string& reason)
+inline CoreMessage FolderNotMadePrivate(const std::string& folder, unsigned before, const CoreMessage& reason)
 {
-    return "The folder " + folder + " of the settings file is open to other users (permissions " + OctalMode(before) +
-           "), and Cindral could not change that: " + reason + ". Make it yours alone with chmod 700.";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "The folder %1 of the settings file is open to other users (permissions %2), and Cindral could not change that: %3. Make it yours alone with chmod 700."),
+            {folder, OctalMode(before), reason}};
 }
 
 // The cause of a write the store refuses whatever the file.
-inline std::string ValueTooLong(std::size_t bytes, std::size_t largest)
+inline CoreMessage ValueTooLong(std::size_t bytes, std::size_t largest)
 {
-    return "A stored text holds at most " + std::to_string(largest) + " bytes; this one has " +
-           std::to_string(bytes) + ".";
+    return {kContext, CINDRAL_MESSAGE("SettingsMessages", "A stored text holds at most %1 bytes; this one has %2."),
+            {std::to_string(largest), std::to_string(bytes)}};
 }
 
 }  // namespace SettingsMessages

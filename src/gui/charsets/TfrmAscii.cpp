@@ -7,6 +7,7 @@
 #include "options/DialogParts.h"
 #include "settings/TSettingsStore.h"
 #include "main/UserPrompts.h"
+#include "translation/TranslatableText.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,99 +29,85 @@
 
 namespace {
 
-const QString kLoadingData = QStringLiteral("Loading data...");
-const QString kDefaultSetWarning =
-    QStringLiteral("The default set cannot be changed! Please read the 'Very Important Information' below.");
-const QString kNonDefaultSetShown =
-    QStringLiteral("Warning: This is a non default set! Please read the information above.");
-const QString kTextSetsShown = QStringLiteral("Now you see the sets available for text en/de-cryption.");
-const QString kFileSetsShown = QStringLiteral("Now you see the sets available for file en/de-cryption.");
+constexpr TranslatableText kLoadingData = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Loading data...")};
+constexpr TranslatableText kDefaultSetWarning = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "The default set cannot be changed! Please read the 'Very Important Information' below.")};
+constexpr TranslatableText kNonDefaultSetShown = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Warning: This is a non default set! Please read the information above.")};
+constexpr TranslatableText kTextSetsShown = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Now you see the sets available for text en/de-cryption.")};
+constexpr TranslatableText kFileSetsShown = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Now you see the sets available for file en/de-cryption.")};
 // What a screen reader calls the list of the family's sets, which has no caption.
-const QString kSetNamesName = QStringLiteral("Character sets");
-const QString kUseRightArrow = QStringLiteral("Use the right arrow above, to move marked bytes to the other set.");
-const QString kUseLeftArrow = QStringLiteral("Use the left arrow above, to move marked bytes to the other set.");
-const QString kBytesMoved = QStringLiteral(
-    "Marked bytes moved. You may now mark and move more bytes or save it using 'Update Character Set'");
-const QString kSetStored = QStringLiteral("This set is now stored for later use.");
-const QString kNonDefaultSetChosen = QStringLiteral(
-    "Warning! A non-default character set has been chosen. Please read the Very Important Information below.");
-const QString kNoNewSet = QStringLiteral("No new set was chosen!");
+constexpr TranslatableText kSetNamesName = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Character sets")};
+constexpr TranslatableText kUseRightArrow = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Use the right arrow above, to move marked bytes to the other set.")};
+constexpr TranslatableText kUseLeftArrow = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Use the left arrow above, to move marked bytes to the other set.")};
+constexpr TranslatableText kBytesMoved = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Marked bytes moved. You may now mark and move more bytes or save it using 'Update Character Set'")};
+constexpr TranslatableText kSetStored = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "This set is now stored for later use.")};
+constexpr TranslatableText kNonDefaultSetChosen = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "Warning! A non-default character set has been chosen. Please read the Very Important Information below.")};
+constexpr TranslatableText kNoNewSet = {"TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii", "No new set was chosen!")};
 
 QString CannotEncryptForText(int byte)
 {
-    return QStringLiteral("Sorry, but for text, the byte with ascii value ") + QString::number(byte)
-           + QStringLiteral(" cannot be encrypted!\n"
-                            "To be able to encrypt this byte, please save the data in a file and encrypt this "
-                            "file instead.\n"
-                            "Please see the documentation for more information.");
+    return QCoreApplication::translate("TfrmAscii",
+                                       "Sorry, but for text, the byte with ascii value %1 cannot be encrypted!\n"
+                                       "To be able to encrypt this byte, please save the data in a file and encrypt "
+                                       "this file instead.\n"
+                                       "Please see the documentation for more information.")
+        .arg(byte);
 }
 
 QString MustEncryptForText(int byte)
 {
-    return QStringLiteral("Sorry, but for text, the byte with ascii value ") + QString::number(byte)
-           + QStringLiteral(" have to be encrypted!\n"
-                            "To be able to not encrypt this byte, please save the data in a file and encrypt "
-                            "this file instead.\n"
-                            "Please see the documentation for more information.");
+    return QCoreApplication::translate("TfrmAscii",
+                                       "Sorry, but for text, the byte with ascii value %1 have to be encrypted!\n"
+                                       "To be able to not encrypt this byte, please save the data in a file and "
+                                       "encrypt this file instead.\n"
+                                       "Please see the documentation for more information.")
+        .arg(byte);
 }
 
 QString SetCreated(const QString& name)
 {
-    return QStringLiteral("A new set named: '") + name
-           + QStringLiteral("' was created from the default set. This may now be modified as you please.");
+    return QCoreApplication::translate(
+               "TfrmAscii",
+               "A new set named: '%1' was created from the default set. This may now be modified as you please.")
+        .arg(name);
 }
 
 QString SetDeleted(const QString& name)
 {
-    return QStringLiteral("The set: '") + name + QStringLiteral("' was deleted!");
+    return QCoreApplication::translate("TfrmAscii", "The set: '%1' was deleted!").arg(name);
 }
 
 QString NameNotStorable(const QString& offending)
 {
-    return QStringLiteral("The name cannot be stored: the character '") + offending
-           + QStringLiteral("' has no byte in the program's character table.");
+    return QCoreApplication::translate("TfrmAscii",
+                                       "The name cannot be stored: the character '%1' has no byte in the program's "
+                                       "character table.")
+        .arg(offending);
 }
 
-constexpr const char* kInformation[] = {
-    "All data, whether as texts or as files, is built up by bytes (ascii 0 to 255). The program encrypts and "
-    "decrypts the type of bytes you choose,",
-    "and leave the rest as they are. You specify a set of bytes for encryption, and every byte in the data that "
-    "belongs to this set is encrypted to",
-    "a random byte in the same set. There are some sets supplied with the program, with the first one default. "
-    "You may add, modify and remove",
-    "these sets as you want, except for the default one. To decrypt data, you MUST use exactly the same set as "
-    "when encrypting it;",
-    "otherwise, the result will not be right. Therefore, if you not use the default set for encryption, make "
-    "perfectly sure that the same set",
-    "is used for decryption, especially when sendning the encrypted data to someone else.",
-    "",
-    "For texts: copying encrypted texts into some mail programs or word processors, such as Outlook or Word, for "
-    "example, might alter",
-    "the text without prior notice to the user, especially when the set of encrypted characters includes some "
-    "special bytes.",
-    "Most of these are removed in the default set for text, but depending of choice of medium for the "
-    "transferring of the encrypted data,",
-    "other bytes might have to be removed. If you want to copy and send an encrypted text by e-mail to someone "
-    "else, please test the whole",
-    "procedure on yourself first. Note that when selecting and copying encrypted text, it's important to choose "
-    "all encrypted text",
-    "and nothing else, otherwise the decryption will fail.",
-    "",
-    "For files: there is no need to exclude any bytes for the sake of encryption. However, by encrypting only "
-    "digits, for exemple, in a data file,",
-    "you may create an encrypted data file that is perfectly readable, but where all numerical data, but nothing "
-    "else, is changed to other",
-    "numerical data. Note that this doesn't normally work for documents, because such files have lot of hidden "
-    "bytes for the layout that also will",
-    "be encrypted.",
-    "",
-    "Finally, encrypting files instead of texts may both be more powerful and less risky for the sake of "
-    "decryption, but for transferring short",
-    "encrypted messages, copying encrypted text into, for example, an e-mail, may be very fast and simple, only "
-    "the rules above are followed.",
-    "No files have to be attached to the e-mails, which may feel good for those who are afraid of viruses in "
-    "attached files.",
-};
+constexpr TranslatableText kInformation = {
+    "TfrmAscii", QT_TRANSLATE_NOOP("TfrmAscii",
+        "All data, whether as texts or as files, is built up by bytes (ascii 0 to 255). The program encrypts and decrypts the type of bytes you choose,\n"
+        "and leave the rest as they are. You specify a set of bytes for encryption, and every byte in the data that belongs to this set is encrypted to\n"
+        "a random byte in the same set. There are some sets supplied with the program, with the first one default. You may add, modify and remove\n"
+        "these sets as you want, except for the default one. To decrypt data, you MUST use exactly the same set as when encrypting it;\n"
+        "otherwise, the result will not be right. Therefore, if you not use the default set for encryption, make perfectly sure that the same set\n"
+        "is used for decryption, especially when sendning the encrypted data to someone else.\n"
+        "\n"
+        "For texts: copying encrypted texts into some mail programs or word processors, such as Outlook or Word, for example, might alter\n"
+        "the text without prior notice to the user, especially when the set of encrypted characters includes some special bytes.\n"
+        "Most of these are removed in the default set for text, but depending of choice of medium for the transferring of the encrypted data,\n"
+        "other bytes might have to be removed. If you want to copy and send an encrypted text by e-mail to someone else, please test the whole\n"
+        "procedure on yourself first. Note that when selecting and copying encrypted text, it's important to choose all encrypted text\n"
+        "and nothing else, otherwise the decryption will fail.\n"
+        "\n"
+        "For files: there is no need to exclude any bytes for the sake of encryption. However, by encrypting only digits, for exemple, in a data file,\n"
+        "you may create an encrypted data file that is perfectly readable, but where all numerical data, but nothing else, is changed to other\n"
+        "numerical data. Note that this doesn't normally work for documents, because such files have lot of hidden bytes for the layout that also will\n"
+        "be encrypted.\n"
+        "\n"
+        "Finally, encrypting files instead of texts may both be more powerful and less risky for the sake of decryption, but for transferring short\n"
+        "encrypted messages, copying encrypted text into, for example, an e-mail, may be very fast and simple, only the rules above are followed.\n"
+        "No files have to be attached to the e-mails, which may feel good for those who are afraid of viruses in attached files.")};
 
 // White space travels through a prepared text as reserved bytes, so a text set
 // may hold none of the white-space bytes and must hold every reserved byte.
@@ -163,7 +150,7 @@ int ByteOfRow(const QTreeWidgetItem* row)
 QTreeWidgetItem* MakeRow(int byte, bool inSelected)
 {
     auto* row = new QTreeWidgetItem(QStringList{AsciiColumn(byte), ByteColumn(byte),
-                                                QString::fromStdString(ByteDescription(static_cast<unsigned char>(byte)))});
+                                                ByteDescription(static_cast<unsigned char>(byte))});
     if (inSelected) row->setTextAlignment(1, Qt::AlignCenter);
     return row;
 }
@@ -182,7 +169,7 @@ QTreeWidget* MakeByteList(const QString& name, bool centreByteColumn, QWidget* p
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
     list->setColumnCount(3);
-    list->setHeaderLabels({QStringLiteral("Ascii"), QStringLiteral("Byte"), QStringLiteral("Description")});
+    list->setHeaderLabels({TfrmAscii::tr("Ascii"), TfrmAscii::tr("Byte"), TfrmAscii::tr("Description")});
     if (centreByteColumn) list->headerItem()->setTextAlignment(1, Qt::AlignCenter);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
@@ -215,7 +202,7 @@ void SizeColumns(QTreeWidget* list)
     for (int byte = 0; byte < 256; ++byte)
         widestDescription = std::max(
             widestDescription,
-            metrics.horizontalAdvance(QString::fromStdString(ByteDescription(static_cast<unsigned char>(byte)))));
+            metrics.horizontalAdvance(ByteDescription(static_cast<unsigned char>(byte))));
     const int ascii = std::max(header->sectionSizeHint(0), metrics.horizontalAdvance(QStringLiteral("    255")) + 12);
     header->resizeSection(0, ascii);
     header->resizeSection(1, header->sectionSizeHint(1));
@@ -275,9 +262,9 @@ private:
 TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAscii"));
-    setWindowTitle(QStringLiteral("Character Sets"));
+    setWindowTitle(tr("Character Sets"));
 
-    fraDeselect_ = new QGroupBox(QStringLiteral("Set of NOT Encrypted Characters (bytes)"), this);
+    fraDeselect_ = new QGroupBox(tr("Set of NOT Encrypted Characters (bytes)"), this);
     fraDeselect_->setObjectName(QStringLiteral("fraDeselect"));
     lvwDeselected_ = MakeByteList(QStringLiteral("lvwDeselected"), false, fraDeselect_);
     lvwDeselected_->setAccessibleName(fraDeselect_->title());
@@ -285,10 +272,10 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
 
     // The middle column: family, arrows, the family's sets and the commands.
     auto* middle = new QVBoxLayout;
-    rbnText_ = new QRadioButton(QStringLiteral("&Text"), this);
+    rbnText_ = new QRadioButton(tr("&Text"), this);
     rbnText_->setObjectName(QStringLiteral("rbnText"));
     rbnText_->setChecked(true);
-    rbnFile_ = new QRadioButton(QStringLiteral("&File"), this);
+    rbnFile_ = new QRadioButton(tr("&File"), this);
     rbnFile_->setObjectName(QStringLiteral("rbnFile"));
     auto* familyRow = new QHBoxLayout;
     familyRow->addStretch();
@@ -308,23 +295,23 @@ TfrmAscii::TfrmAscii(QWidget* parent) : QDialog(parent)
     lbxNames_->setAccessibleName(kSetNamesName);
     middle->addWidget(lbxNames_, 1);
 
-    btnNew_ = MakeButton(QStringLiteral("&New"), QStringLiteral("btnNew"), this);
-    btnDelete_ = MakeButton(QStringLiteral("&Delete"), QStringLiteral("btnDelete"), this);
+    btnNew_ = MakeButton(tr("&New"), QStringLiteral("btnNew"), this);
+    btnDelete_ = MakeButton(tr("&Delete"), QStringLiteral("btnDelete"), this);
     auto* setRow = new QHBoxLayout;
     setRow->addWidget(btnNew_);
     setRow->addWidget(btnDelete_);
     middle->addLayout(setRow);
-    btnUpdate_ = MakeButton(QStringLiteral("&Update Character Set"), QStringLiteral("btnUpdate"), this);
+    btnUpdate_ = MakeButton(tr("&Update Character Set"), QStringLiteral("btnUpdate"), this);
     middle->addWidget(btnUpdate_);
-    btnSave_ = MakeButton(QStringLiteral("&Select"), QStringLiteral("btnSave"), this);
+    btnSave_ = MakeButton(tr("&Select"), QStringLiteral("btnSave"), this);
     btnSave_->setDefault(true);
-    btnCancel_ = MakeButton(QStringLiteral("&Cancel"), QStringLiteral("btnCancel"), this);
+    btnCancel_ = MakeButton(tr("&Cancel"), QStringLiteral("btnCancel"), this);
     auto* closeRow = new QHBoxLayout;
     closeRow->addWidget(btnSave_);
     closeRow->addWidget(btnCancel_);
     middle->addLayout(closeRow);
 
-    fraSelect_ = new QGroupBox(QStringLiteral("Set of ENCRYPTED Characters (bytes)"), this);
+    fraSelect_ = new QGroupBox(tr("Set of ENCRYPTED Characters (bytes)"), this);
     fraSelect_->setObjectName(QStringLiteral("fraSelect"));
     lvwSelected_ = MakeByteList(QStringLiteral("lvwSelected"), true, fraSelect_);
     lvwSelected_->setAccessibleName(fraSelect_->title());
@@ -543,14 +530,14 @@ void TfrmAscii::btnSaveClick()
         chosen = true;
     });
     if (!chosen) return;
-    if (marked != 0) Prompts().CaptionedWarning(this, QStringLiteral("Character Sets"), kNonDefaultSetChosen);
+    if (marked != 0) Prompts().CaptionedWarning(this, tr("Character Sets"), kNonDefaultSetChosen);
     accept();
 }
 
 void TfrmAscii::btnNewClick()
 {
     QString name;
-    if (!Prompts().InputText(this, QStringLiteral("New Set"), QStringLiteral("Enter name of a new set"), name)
+    if (!Prompts().InputText(this, tr("New Set"), tr("Enter name of a new set"), name)
         || name.isEmpty()) {
         Prompts().Information(this, kNoNewSet);
         ShowStatus(kNoNewSet);

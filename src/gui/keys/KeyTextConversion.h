@@ -9,6 +9,7 @@
 #include "charsets/Windows1252.h"
 #include "secrets/SecretString.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <string>
@@ -16,19 +17,23 @@
 // Nicknames are no secret: their warning names the character.
 inline QString CharacterCannotBeUsedWarning(const QString& character)
 {
-    return QString("The character '%1' cannot be used in nicknames and keys.").arg(character);
+    return QCoreApplication::translate("KeyTextConversion", "The character '%1' cannot be used in nicknames and keys.").arg(character);
 }
 
 // A key or a password is: its warning names only the position, counted from 1
 // in characters as the field shows them.
 inline QString KeyCharacterWarning(qsizetype position)
 {
-    return QString("Character %1 of the key has no byte in Windows-1252 and cannot be used in keys.").arg(position);
+    return QCoreApplication::translate(
+               "KeyTextConversion", "Character %1 of the key has no byte in Windows-1252 and cannot be used in keys.")
+        .arg(position);
 }
 
 inline QString PasswordCharacterWarning(qsizetype position)
 {
-    return QString("Character %1 of the password has no byte in Windows-1252 and cannot be used in passwords.")
+    return QCoreApplication::translate(
+               "KeyTextConversion",
+               "Character %1 of the password has no byte in Windows-1252 and cannot be used in passwords.")
         .arg(position);
 }
 

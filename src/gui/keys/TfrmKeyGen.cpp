@@ -19,19 +19,18 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include "translation/TranslatableText.h"
 
 namespace {
 
-const char* const ChooseText = "Choose length of key and type of characters, then start the generator.";
-const char* const EmptySetMessage = "The chosen set has no characters, so this set cannot be used!";
-const char* const EmptySetStatus = "An empty set was chosen!";
-const char* const MoveText =
-    "Move the mouse over the frame, at least until reaching '100%', then use 'Get Key' at any time.";
-const char* const PoolFullText =
-    "You may now click at the 'Get Key' button at any time (or hit Enter), but the more movements, the better.";
-const char* const GeneratingText = "Generates the key from your mouse movements. Please wait...";
-const char* const GeneratedText = "Key generated from your mouse movements and the internal clock time.";
-const char* const InternalErrorText = "An internal error occurred in Cindral!";
+constexpr TranslatableText ChooseText = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "Choose length of key and type of characters, then start the generator.")};
+constexpr TranslatableText EmptySetMessage = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "The chosen set has no characters, so this set cannot be used!")};
+constexpr TranslatableText EmptySetStatus = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "An empty set was chosen!")};
+constexpr TranslatableText MoveText = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "Move the mouse over the frame, at least until reaching '100%', then use 'Get Key' at any time.")};
+constexpr TranslatableText PoolFullText = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "You may now click at the 'Get Key' button at any time (or hit Enter), but the more movements, the better.")};
+constexpr TranslatableText GeneratingText = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "Generates the key from your mouse movements. Please wait...")};
+constexpr TranslatableText GeneratedText = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "Key generated from your mouse movements and the internal clock time.")};
+constexpr TranslatableText InternalErrorText = {"TfrmKeyGen", QT_TRANSLATE_NOOP("TfrmKeyGen", "An internal error occurred in Cindral!")};
 
 QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -57,7 +56,7 @@ TfrmKeyGen::TfrmKeyGen(TSettingsStore settings, QWidget* parent)
     : QDialog(parent), generator_(std::move(settings))
 {
     setObjectName("frmKeyGen");
-    setWindowTitle("Key Generator");
+    setWindowTitle(tr("Key Generator"));
     BuildControls();
 }
 
@@ -65,14 +64,14 @@ TfrmKeyGen::~TfrmKeyGen() = default;
 
 void TfrmKeyGen::BuildControls()
 {
-    GroupBox1 = new QGroupBox("Choose length of Key", this);
+    GroupBox1 = new QGroupBox(tr("Choose length of Key"), this);
     GroupBox1->setObjectName("GroupBox1");
-    Label1 = MakeLabel("Label1", "Number of characters in key", GroupBox1);
+    Label1 = MakeLabel("Label1", tr("Number of characters in key"), GroupBox1);
     txtNrChar = new QLineEdit(GroupBox1);
     txtNrChar->setObjectName("txtNrChar");
     txtNrChar->setMaxLength(5);
     txtNrChar->setFixedWidth(64);
-    Label2 = MakeLabel("Label2", "Corresponding bit length:", GroupBox1);
+    Label2 = MakeLabel("Label2", tr("Corresponding bit length:"), GroupBox1);
     lblBitLength = MakeLabel("lblBitLength", QString(), GroupBox1);
     auto* lengthLayout = new QGridLayout(GroupBox1);
     lengthLayout->addWidget(Label1, 0, 0);
@@ -81,7 +80,7 @@ void TfrmKeyGen::BuildControls()
     lengthLayout->addWidget(lblBitLength, 1, 1);
     lengthLayout->setColumnStretch(0, 1);
 
-    GroupBox2 = new QGroupBox("Choose type of characters in key", this);
+    GroupBox2 = new QGroupBox(tr("Choose type of characters in key"), this);
     GroupBox2->setObjectName("GroupBox2");
     lbxNames = new QListWidget(GroupBox2);
     lbxNames->setObjectName("lbxNames");
@@ -89,14 +88,14 @@ void TfrmKeyGen::BuildControls()
     auto* setsLayout = new QVBoxLayout(GroupBox2);
     setsLayout->addWidget(lbxNames);
 
-    btnStart = MakeButton("btnStart", "&Start Generator", this);
-    btnStop = MakeButton("btnStop", "&Get Key", this);
-    bitOk = MakeButton("bitOk", "OK", this);
+    btnStart = MakeButton("btnStart", tr("&Start Generator"), this);
+    btnStop = MakeButton("btnStop", tr("&Get Key"), this);
+    bitOk = MakeButton("bitOk", tr("OK"), this);
     bitOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    bitCancel = MakeButton("bitCancel", "Cancel", this);
+    bitCancel = MakeButton("bitCancel", tr("Cancel"), this);
     bitCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
-    gbxCursor = new QGroupBox("Frame for the mouse pointer to be moved over", this);
+    gbxCursor = new QGroupBox(tr("Frame for the mouse pointer to be moved over"), this);
     gbxCursor->setObjectName("gbxCursor");
     gbxCursor->setMouseTracking(true);
     gbxCursor->installEventFilter(this);
@@ -115,7 +114,7 @@ void TfrmKeyGen::BuildControls()
     auto* frameLayout = new QVBoxLayout(gbxCursor);
     frameLayout->addWidget(lblXY);
 
-    lblKey = MakeLabel("lblKey", "Key", this);
+    lblKey = MakeLabel("lblKey", tr("Key"), this);
     txtKey = new QLineEdit(this);
     txtKey->setObjectName("txtKey");
     SecretKeyField::Guard(txtKey);

@@ -16,15 +16,15 @@ TfrmPassword::TfrmPassword(KeyStore& keyStore, QWidget* parent)
     : QDialog(parent), keyStore_(keyStore)
 {
     setObjectName("frmPassword");
-    setWindowTitle("Password");
+    setWindowTitle(tr("Password"));
     setWindowIcon(ProgramIcons::Key());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* label1 = new QLabel("Please enter the correct password to decrypt the key/nickname-pairs.", this);
+    auto* label1 = new QLabel(tr("Please enter the correct password to decrypt the key/nickname-pairs."), this);
     label1->setObjectName("Label1");
-    auto* label2 = new QLabel("If wrong, the nicknames are replaced by nonsense texts; if so, exit the", this);
+    auto* label2 = new QLabel(tr("If wrong, the nicknames are replaced by nonsense texts; if so, exit the"), this);
     label2->setObjectName("Label2");
-    auto* label3 = new QLabel("program, restart it, and enter the correct password.", this);
+    auto* label3 = new QLabel(tr("program, restart it, and enter the correct password."), this);
     label3->setObjectName("Label3");
 
     edtPassword = new QLineEdit(this);
@@ -36,7 +36,7 @@ TfrmPassword::TfrmPassword(KeyStore& keyStore, QWidget* parent)
     // Every typed character shows as an asterisk.
     edtPassword->setStyleSheet("lineedit-password-character: 42");
 
-    btnPassword = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
+    btnPassword = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     btnPassword->setObjectName("btnPassword");
     btnPassword->setDefault(true);
     btnPassword->setAutoDefault(true);

@@ -25,76 +25,73 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include "translation/TranslatableText.h"
 
 namespace {
 
 // The fixed explanation shown in lstInfo, one item per line.
-const char* const InfoLines[] = {
-    "This program encrypts and decrypts data using the keys you provide.",
-    "The level of security is highly dependent of your choices. Short keys",
-    "with simple words, such as names are easily guessed by others.",
-    "Any short selection of words found in dictionaries, might be figured",
-    "out by use of special designed programs.",
-    "",
-    "Therefore, choose long keys, for example full sentences from a book,",
-    "a newspaper or so, or even better, use nonsense words or just long",
-    "sequences of characters. The 'Key Generator' is a useful tool for",
-    "this purpose. To help remembering which key has been used,",
-    "every key should be related to a nickname of your choice.",
-    "These do not influence the encryption in any way; they are only for",
-    "your convenience and may very well be comprised by simple words",
-    "and/or names, see the examples.",
-    "",
-    "NB! Too long keys may be illegal to use. Check your local laws.",
-    "",
-    "Both your nicknames and your keys are stored in your computer",
-    "in i database called the Registry. Other users of this computer may",
-    "access these keys, especially any possible administrator. Therefore,",
-    "you may choose to store these nicknames and keys encrypted by a",
-    "password, which will act as a key. However, this password/key will",
-    "not be stored in the Registry, so no one can get access to it.",
-    "",
-    "When starting the program you'll be asked for the password, which is",
-    "then used to decrypt the stored nicknames and keys for use only",
-    "while running the program. Also this password should be chosen",
-    "with care, but since there is no nickname related to it, you may",
-    "choose something easier to remember than the keys mentioned",
-    "above. This password is only for your protection against other users",
-    "of this computer and possible administrators. The real keys are for",
-    "the security of your data, however you choose to distribute it,",
-    "by floppies, network, e-mail, CDs or so.",
-    "",
-    "Good luck with your use of Cindral.",
-};
+constexpr TranslatableText InfoLines = {
+    "TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity",
+        "This program encrypts and decrypts data using the keys you provide.\n"
+        "The level of security is highly dependent of your choices. Short keys\n"
+        "with simple words, such as names are easily guessed by others.\n"
+        "Any short selection of words found in dictionaries, might be figured\n"
+        "out by use of special designed programs.\n"
+        "\n"
+        "Therefore, choose long keys, for example full sentences from a book,\n"
+        "a newspaper or so, or even better, use nonsense words or just long\n"
+        "sequences of characters. The 'Key Generator' is a useful tool for\n"
+        "this purpose. To help remembering which key has been used,\n"
+        "every key should be related to a nickname of your choice.\n"
+        "These do not influence the encryption in any way; they are only for\n"
+        "your convenience and may very well be comprised by simple words\n"
+        "and/or names, see the examples.\n"
+        "\n"
+        "NB! Too long keys may be illegal to use. Check your local laws.\n"
+        "\n"
+        "Both your nicknames and your keys are stored in your computer\n"
+        "in i database called the Registry. Other users of this computer may\n"
+        "access these keys, especially any possible administrator. Therefore,\n"
+        "you may choose to store these nicknames and keys encrypted by a\n"
+        "password, which will act as a key. However, this password/key will\n"
+        "not be stored in the Registry, so no one can get access to it.\n"
+        "\n"
+        "When starting the program you'll be asked for the password, which is\n"
+        "then used to decrypt the stored nicknames and keys for use only\n"
+        "while running the program. Also this password should be chosen\n"
+        "with care, but since there is no nickname related to it, you may\n"
+        "choose something easier to remember than the keys mentioned\n"
+        "above. This password is only for your protection against other users\n"
+        "of this computer and possible administrators. The real keys are for\n"
+        "the security of your data, however you choose to distribute it,\n"
+        "by floppies, network, e-mail, CDs or so.\n"
+        "\n"
+        "Good luck with your use of Cindral.")};
 
-const char* const ChosenText = "Nickname chosen. Corresponding key is shown above.";
-const char* const NewText =
-    "Set the nickname and the key (the Key Generator is recommended) to desired values, and save it when finished.";
-const char* const ModifyText =
-    "Modify the nickname and/or the key (the Key Generator is recommended), and save it when finished.";
-const char* const CreatedText = "New pair created.";
-const char* const ModifiedText = "Modification saved.";
-const char* const DeleteQuestion = "Are you sure you want to delete this Nickname-Key pair permanently?";
-const char* const DeleteCaption = "DELETE";
-const char* const NothingDeletedText = "Nothing deleted.";
-const char* const DeletedText = "Nickname-key deleted.";
-const char* const NoneLeftText = " None left, so the original ones are restored.";
-const char* const KeyCopiedText = "Key copied from the Key Generator. Save it now, if you would like to use it later.";
-const char* const NoKeyCopiedText = "No key was copied from the Key Generator.";
-const char* const TooLongWarning =
-    "The Key is too long to be stored in the Registry! It will now be truncated to its maximum size.";
-const char* const TruncatingText = "Truncating the Key...";
-const char* const TruncatedText = "The Key is truncated to its maximum size.";
-const char* const PasswordCaption = "Password";
-const char* const PasswordPrompt = "Enter a password to encrypt the nicknames && keys";
-const char* const PasswordAgainPrompt = "Enter the same password again";
-const char* const PasswordsDifferMessage = "The two passwords differ, so no password was chosen.";
+constexpr TranslatableText ChosenText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Nickname chosen. Corresponding key is shown above.")};
+constexpr TranslatableText NewText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Set the nickname and the key (the Key Generator is recommended) to desired values, and save it when finished.")};
+constexpr TranslatableText ModifyText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Modify the nickname and/or the key (the Key Generator is recommended), and save it when finished.")};
+constexpr TranslatableText CreatedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "New pair created.")};
+constexpr TranslatableText ModifiedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Modification saved.")};
+constexpr TranslatableText DeleteQuestion = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Are you sure you want to delete this Nickname-Key pair permanently?")};
+constexpr TranslatableText DeleteCaption = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "DELETE")};
+constexpr TranslatableText NothingDeletedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Nothing deleted.")};
+constexpr TranslatableText DeletedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Nickname-key deleted.")};
+constexpr TranslatableText NoneLeftText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", " None left, so the original ones are restored.")};
+constexpr TranslatableText KeyCopiedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Key copied from the Key Generator. Save it now, if you would like to use it later.")};
+constexpr TranslatableText NoKeyCopiedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "No key was copied from the Key Generator.")};
+constexpr TranslatableText TooLongWarning = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The Key is too long to be stored in the Registry! It will now be truncated to its maximum size.")};
+constexpr TranslatableText TruncatingText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Truncating the Key...")};
+constexpr TranslatableText TruncatedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The Key is truncated to its maximum size.")};
+constexpr TranslatableText PasswordCaption = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Password")};
+constexpr TranslatableText PasswordPrompt = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Enter a password to encrypt the nicknames && keys")};
+constexpr TranslatableText PasswordAgainPrompt = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Enter the same password again")};
+constexpr TranslatableText PasswordsDifferMessage = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The two passwords differ, so no password was chosen.")};
 const int PasswordMaxLength = 255;
-const char* const InformationCaption = "Information";
-const char* const NoPasswordMessage = "No Password was chosen";
-const char* const NoPasswordText = "No Password was chosen.";
-const char* const PasswordSetMessage =
-    "The keys and nicknames are now stored encrypted with your password.\n"
+constexpr TranslatableText InformationCaption = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Information")};
+constexpr TranslatableText NoPasswordMessage = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "No Password was chosen")};
+constexpr TranslatableText NoPasswordText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "No Password was chosen.")};
+constexpr TranslatableText PasswordSetMessage = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The keys and nicknames are now stored encrypted with your password.\n"
     "From now on, you'll be asked for this password when starting the program.\n"
     "Any password will be accepted, but the stored keys and nicknames\n"
     "will be decrypted by the entered password, and if wrong, nonsense keys\n"
@@ -104,19 +101,17 @@ const char* const PasswordSetMessage =
     "why the program cannot check whether or not the entered password is\n"
     "correct. However, you can easily check this by having a look at the\n"
     "nicknames, seeing if they are as you expect them to be. If still 'encrypted',\n"
-    "exit the program and go for another try.";
-const char* const PasswordActivatedText = "The given password is activated.";
-const char* const RemoveQuestion =
-    "If you choose to remove the password, the nicknames and keys "
+    "exit the program and go for another try.")};
+constexpr TranslatableText PasswordActivatedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The given password is activated.")};
+constexpr TranslatableText RemoveQuestion = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "If you choose to remove the password, the nicknames and keys "
     "will be stored as you see them now. If you entered the wrong password when "
     "starting the program (so that you don't see the original nicknames/keys now), "
     "you are adviced not to go on with this, because otherwise they will be gone for ever!\n\n"
-    "Do you want to remove the password?";
-const char* const RemoveCaption = "Warning";
-const char* const PasswordRemovedMessage =
-    "The keys and nicknames are now stored as they are shown here, without any password.";
-const char* const PasswordRemovedText = "The password is removed.";
-const char* const PasswordStillActiveText = "The password is still active.";
+    "Do you want to remove the password?")};
+constexpr TranslatableText RemoveCaption = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "Warning")};
+constexpr TranslatableText PasswordRemovedMessage = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The keys and nicknames are now stored as they are shown here, without any password.")};
+constexpr TranslatableText PasswordRemovedText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The password is removed.")};
+constexpr TranslatableText PasswordStillActiveText = {"TfrmSecurity", QT_TRANSLATE_NOOP("TfrmSecurity", "The password is still active.")};
 
 QPushButton* MakeButton(const QString& name, const QString& caption, const QString& hint, QWidget* parent)
 {
@@ -143,7 +138,7 @@ TfrmSecurity::TfrmSecurity(KeyStore& keyStore, TfrmKeyGen& keyGenerator, QWidget
     : QDialog(parent), keyStore_(keyStore), keyGenerator_(keyGenerator), settings_(keyStore.Settings())
 {
     setObjectName("frmSecurity");
-    setWindowTitle("Nicknames, keys & password");
+    setWindowTitle(tr("Nicknames, keys & password"));
     BuildControls();
 }
 
@@ -151,36 +146,36 @@ TfrmSecurity::~TfrmSecurity() = default;
 
 void TfrmSecurity::BuildControls()
 {
-    lblKeys = MakeLabel("lblKeys", "Nicknames of Keys", this);
+    lblKeys = MakeLabel("lblKeys", tr("Nicknames of Keys"), this);
     lstKeys = new QListWidget(this);
     lstKeys->setObjectName("lstKeys");
     lstKeys->setAccessibleName(lblKeys->text());
-    lstKeys->setToolTip("Choose from list to modify/delete");
+    lstKeys->setToolTip(tr("Choose from list to modify/delete"));
     lstKeys->setFixedWidth(137);
     lstKeys->setMinimumHeight(145);
 
-    btnNew = MakeButton("btnNew", "&New", "Create a new Nickname-Key pair", this);
-    btnModify = MakeButton("btnModify", "&Modify", "Modify the chosen Nickname-Key pair", this);
-    btnDelete = MakeButton("btnDelete", "&Delete", "Delete the chosen Nickname-Key pair", this);
-    btnSave = MakeButton("btnSave", "&Save", "Save the created or modified Nickname_Key pair", this);
+    btnNew = MakeButton("btnNew", tr("&New"), tr("Create a new Nickname-Key pair"), this);
+    btnModify = MakeButton("btnModify", tr("&Modify"), tr("Modify the chosen Nickname-Key pair"), this);
+    btnDelete = MakeButton("btnDelete", tr("&Delete"), tr("Delete the chosen Nickname-Key pair"), this);
+    btnSave = MakeButton("btnSave", tr("&Save"), tr("Save the created or modified Nickname_Key pair"), this);
 
-    lblNickname = MakeLabel("lblNickname", "Nickname", this);
+    lblNickname = MakeLabel("lblNickname", tr("Nickname"), this);
     txtNickname = new QLineEdit(this);
     txtNickname->setObjectName("txtNickname");
-    txtNickname->setToolTip("Enter new name of old/new key");
+    txtNickname->setToolTip(tr("Enter new name of old/new key"));
     txtNickname->setFixedWidth(137);
-    btnKeyGen = MakeButton("btnKeyGen", "&Key Generator", QString(), this);
+    btnKeyGen = MakeButton("btnKeyGen", tr("&Key Generator"), QString(), this);
     btnKeyGen->setFixedWidth(139);
 
-    lblRealKey = MakeLabel("lblRealKey", "Key", this);
+    lblRealKey = MakeLabel("lblRealKey", tr("Key"), this);
     txtRealKey = new QLineEdit(this);
     txtRealKey->setObjectName("txtRealKey");
     SecretKeyField::Guard(txtRealKey);
-    txtRealKey->setToolTip("Enter the real key the nickname is referring at");
+    txtRealKey->setToolTip(tr("Enter the real key the nickname is referring at"));
     lblNickname->setBuddy(txtNickname);
     lblRealKey->setBuddy(txtRealKey);
 
-    gbxInfo = new QGroupBox("Very Important Information", this);
+    gbxInfo = new QGroupBox(tr("Very Important Information"), this);
     gbxInfo->setObjectName("gbxInfo");
     QFont bold = gbxInfo->font();
     bold.setBold(true);
@@ -200,15 +195,15 @@ void TfrmSecurity::BuildControls()
     auto* infoLayout = new QVBoxLayout(gbxInfo);
     infoLayout->addWidget(lstInfo);
 
-    gbxStat = new QGroupBox("Statistics", this);
+    gbxStat = new QGroupBox(tr("Statistics"), this);
     gbxStat->setObjectName("gbxStat");
-    const QString bitHint = "A measure of security level";
-    const QString combsHint = "For example: 1.47e+166 = 1.47 * 10...0 with 166 zeroes";
-    Label3 = MakeLabel("Label3", "Number of characters in key", gbxStat);
+    const QString bitHint = tr("A measure of security level");
+    const QString combsHint = tr("For example: 1.47e+166 = 1.47 * 10...0 with 166 zeroes");
+    Label3 = MakeLabel("Label3", tr("Number of characters in key"), gbxStat);
     lblCharLen = MakeLabel("lblCharLen", QString(), gbxStat);
-    Label1 = MakeLabel("Label1", "Bit length of chosen key", gbxStat, bitHint);
+    Label1 = MakeLabel("Label1", tr("Bit length of chosen key"), gbxStat, bitHint);
     lblBitLength = MakeLabel("lblBitLength", QString(), gbxStat, bitHint);
-    Label2 = MakeLabel("Label2", "Possible keys of this length", gbxStat, combsHint);
+    Label2 = MakeLabel("Label2", tr("Possible keys of this length"), gbxStat, combsHint);
     lblKeyCombs = MakeLabel("lblKeyCombs", QString(), gbxStat, combsHint);
     auto* statLayout = new QGridLayout(gbxStat);
     statLayout->setVerticalSpacing(2);
@@ -221,12 +216,12 @@ void TfrmSecurity::BuildControls()
     statLayout->setColumnMinimumWidth(1, 72);
     statLayout->setHorizontalSpacing(12);
 
-    cbxPassword = new QCheckBox("Protect your Nicknames and Keys with a password", this);
+    cbxPassword = new QCheckBox(tr("Protect your Nicknames and Keys with a password"), this);
     cbxPassword->setObjectName("cbxPassword");
-    cbxPassword->setToolTip("Check to setup a password. Uncheck to remove it.");
+    cbxPassword->setToolTip(tr("Check to setup a password. Uncheck to remove it."));
     cbxPassword->setFocusPolicy(Qt::ClickFocus);
 
-    btnOK = MakeButton("btnOK", "&Close", "Close this Window. Any unsaved values will be lost.", this);
+    btnOK = MakeButton("btnOK", tr("&Close"), tr("Close this Window. Any unsaved values will be lost."), this);
     btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     btnOK->setMinimumWidth(259);
 
@@ -313,7 +308,7 @@ void TfrmSecurity::ShowStatus(const QString& text)
 void TfrmSecurity::FillInfoList()
 {
     lstInfo->clear();
-    for (const char* line : InfoLines) lstInfo->addItem(line);
+    lstInfo->addItems(QString(InfoLines).split(QLatin1Char('\n')));
 }
 
 void TfrmSecurity::SetPasswordBox(bool checked)
@@ -405,8 +400,8 @@ void TfrmSecurity::btnNewClick()
     creatingNew = true;
     SetEditMode(true);
     SelectRow(-1);
-    txtNickname->setText("New Nickname");
-    txtRealKey->setText("New Key");
+    txtNickname->setText(tr("New Nickname"));
+    txtRealKey->setText(tr("New Key"));
     ShowStatus(NewText);
 }
 
@@ -476,7 +471,7 @@ void TfrmSecurity::btnDeleteClick()
             storedKeyIndex = keyStore_.DeletePair(selectedIndex, storedKeyIndex);
         }
         RefreshList();
-        ShowStatus(QString(DeletedText) + (keyStore_.nrKeys() == 0 ? NoneLeftText : ""));
+        ShowStatus(QString(DeletedText) + (keyStore_.nrKeys() == 0 ? QString(NoneLeftText) : QString()));
     });
 }
 

@@ -54,11 +54,11 @@ QString BatchReport::Listing() const
     const bool nothingHappened = !AnyFailed() && Count(Result::Done) == 0;
     if (!programEnding_ && !AnyWarnings() && (AllDone() || nothingHappened)) return {};
     QStringList lines;
-    const auto heading = [&](const char* text) {
+    const auto heading = [&](const QString& text) {
         if (!lines.isEmpty()) lines << QString();
         lines << text;
     };
-    const auto section = [&](Result result, const char* title) {
+    const auto section = [&](Result result, const QString& title) {
         bool headed = false;
         for (const Entry& entry : entries_) {
             if (entry.result != result) continue;

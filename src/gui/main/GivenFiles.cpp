@@ -11,15 +11,15 @@ using namespace MainTexts;
 
 namespace {
 
-// Why a path cannot be chosen, or null when it can.
-const char* Problem(const QFileInfo& info)
+// Why a path cannot be chosen, or an empty text when it can.
+QString Problem(const QFileInfo& info)
 {
     if (info.isDir()) return LeftOutFolder;
     if (!info.exists()) return LeftOutMissing;
     if (!info.isFile()) return LeftOutNotFile;
     const int flags = AccessFlags(QFile::encodeName(info.absoluteFilePath()).toStdString());
     if (!(flags & afWritable)) return LeftOutReadOnly;
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -29,7 +29,7 @@ GivenFiles GivenFiles::Sort(const QStringList& paths)
     GivenFiles sorted;
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (const char* problem = Problem(info))
+        if (const QString problem = Problem(info); !problem.isEmpty())
             sorted.leftOut << QDir::toNativeSeparators(path) + ": " + problem;
         else
             sorted.usable << info.absoluteFilePath();

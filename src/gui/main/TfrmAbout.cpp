@@ -13,7 +13,7 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName("frmAbout");
-    setWindowTitle(QStringLiteral("About ") + MainTexts::ProgramName);
+    setWindowTitle(tr("About %1").arg(MainTexts::ProgramName));
     setWindowIcon(ProgramIcons::Program());
 
     auto* icon = new QLabel(this);
@@ -27,9 +27,9 @@ TfrmAbout::TfrmAbout(QWidget* parent)
     big.setBold(true);
     name->setFont(big);
 
-    auto* version = new QLabel(QStringLiteral("Version ") + MainTexts::VersionText, this);
+    auto* version = new QLabel(tr("Version %1").arg(MainTexts::VersionText), this);
     version->setObjectName("lblVersion");
-    auto* purpose = new QLabel("Encryption of text messages and arbitrary files\nwith keys kept under nicknames.", this);
+    auto* purpose = new QLabel(tr("Encryption of text messages and arbitrary files\nwith keys kept under nicknames."), this);
     purpose->setObjectName("lblPurpose");
 
     auto* texts = new QVBoxLayout;

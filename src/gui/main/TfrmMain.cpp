@@ -53,7 +53,7 @@ using namespace MainTexts;
 
 namespace {
 
-QToolButton* SpeedButton(QWidget* parent, const char* name, const QIcon& icon, const char* hint, int size)
+QToolButton* SpeedButton(QWidget* parent, const char* name, const QIcon& icon, const QString& hint, int size)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -141,17 +141,17 @@ void TfrmMain::BuildControls()
     auto* tools = new QHBoxLayout(Panel1);
     tools->setContentsMargins(4, 2, 4, 2);
     tools->setSpacing(1);
-    btnKey = SpeedButton(Panel1, "btnKey", ProgramIcons::Key(), "Modify your keys", 25);
-    btnEncrypt = SpeedButton(Panel1, "btnEncrypt", ProgramIcons::Lock(), "Encrypt (lock) data", 24);
-    btnDecrypt = SpeedButton(Panel1, "btnDecrypt", ProgramIcons::Unlock(), "Decrypt (unlock) data", 24);
+    btnKey = SpeedButton(Panel1, "btnKey", ProgramIcons::Key(), tr("Modify your keys"), 25);
+    btnEncrypt = SpeedButton(Panel1, "btnEncrypt", ProgramIcons::Lock(), tr("Encrypt (lock) data"), 24);
+    btnDecrypt = SpeedButton(Panel1, "btnDecrypt", ProgramIcons::Unlock(), tr("Decrypt (unlock) data"), 24);
     // Encrypt and Decrypt are drawn down while their command runs (RunCommandLoop)
     // rather than being checkable: a checkable button's accessible action only
     // toggles it, where a click runs the command.
-    btnCut = SpeedButton(Panel1, "btnCut", ProgramIcons::Cut(), "Cut", 25);
-    btnCopy = SpeedButton(Panel1, "btnCopy", ProgramIcons::Copy(), "Copy", 25);
-    btnPaste = SpeedButton(Panel1, "btnPaste", ProgramIcons::Paste(), "Paste", 25);
+    btnCut = SpeedButton(Panel1, "btnCut", ProgramIcons::Cut(), tr("Cut"), 25);
+    btnCopy = SpeedButton(Panel1, "btnCopy", ProgramIcons::Copy(), tr("Copy"), 25);
+    btnPaste = SpeedButton(Panel1, "btnPaste", ProgramIcons::Paste(), tr("Paste"), 25);
     btnPaste->setEnabled(false);
-    btnExit = SpeedButton(Panel1, "btnExit", ProgramIcons::Exit(), "Exit", 25);
+    btnExit = SpeedButton(Panel1, "btnExit", ProgramIcons::Exit(), tr("Exit"), 25);
     tools->addWidget(btnKey);
     tools->addWidget(btnEncrypt);
     tools->addWidget(btnDecrypt);
@@ -170,11 +170,11 @@ void TfrmMain::BuildControls()
     sides->setSpacing(12);
     client->addLayout(sides, 1);
 
-    grbOrig = Group(central, "grbOrig", "Plain Data");
+    grbOrig = Group(central, "grbOrig", tr("Plain Data"));
     grbOrig->setFixedWidth(316);
     auto* orig = new QVBoxLayout(grbOrig);
     orig->setContentsMargins(8, 6, 8, 8);
-    grbOrigText = Group(grbOrig, "grbOrigText", "Plain Text");
+    grbOrigText = Group(grbOrig, "grbOrigText", tr("Plain Text"));
     auto* origText = new QVBoxLayout(grbOrigText);
     origText->setContentsMargins(8, 4, 8, 8);
     memOrig = new PlainTextPane(grbOrigText);
@@ -188,20 +188,20 @@ void TfrmMain::BuildControls()
     origText->addWidget(memOrig);
     orig->addWidget(grbOrigText, 1);
 
-    grbOrigFile = Group(grbOrig, "grbOrigFile", "Plain File");
+    grbOrigFile = Group(grbOrig, "grbOrigFile", tr("Plain File"));
     FileChooser(grbOrigFile, btnOrigBrowse, "btnOrigBrowse", txtOrigFile, "txtOrigFile", OrigFilePrompt);
     orig->addWidget(grbOrigFile);
     sides->addWidget(grbOrig);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(2);
-    Label1 = new QLabel("Nicknames of Keys", central);
+    Label1 = new QLabel(tr("Nicknames of Keys"), central);
     Label1->setObjectName("Label1");
     cbxKey = new QComboBox(central);
     cbxKey->setObjectName("cbxKey");
     cbxKey->setEditable(false);
     cbxKey->setFixedWidth(316);
-    cbxKey->setToolTip("Choose an existing key");
+    cbxKey->setToolTip(tr("Choose an existing key"));
     cbxKey->setAccessibleName(Label1->text());
     cbxKey->setAccessibleDescription(cbxKey->toolTip());
     Label1->setBuddy(cbxKey);
@@ -210,11 +210,11 @@ void TfrmMain::BuildControls()
     right->addWidget(cbxKey);
     right->addSpacing(8);
 
-    grbCrypt = Group(central, "grbCrypt", "Encrypted Data");
+    grbCrypt = Group(central, "grbCrypt", tr("Encrypted Data"));
     grbCrypt->setFixedWidth(316);
     auto* crypt = new QVBoxLayout(grbCrypt);
     crypt->setContentsMargins(8, 6, 8, 8);
-    grbCryptText = Group(grbCrypt, "grbCryptText", "Encrypted Text");
+    grbCryptText = Group(grbCrypt, "grbCryptText", tr("Encrypted Text"));
     auto* cryptText = new QVBoxLayout(grbCryptText);
     cryptText->setContentsMargins(8, 4, 8, 8);
     memCrypt = new QPlainTextEdit(grbCryptText);
@@ -228,7 +228,7 @@ void TfrmMain::BuildControls()
     cryptText->addWidget(memCrypt);
     crypt->addWidget(grbCryptText, 1);
 
-    grbCryptFile = Group(grbCrypt, "grbCryptFile", "Encrypted File");
+    grbCryptFile = Group(grbCrypt, "grbCryptFile", tr("Encrypted File"));
     FileChooser(grbCryptFile, btnEncryptBrowse, "btnEncryptBrowse", txtCryptFile, "txtCryptFile", CryptFilePrompt);
     crypt->addWidget(grbCryptFile);
     right->addWidget(grbCrypt, 1);
@@ -280,36 +280,36 @@ void TfrmMain::BuildMenu()
     QMenuBar* mnuMain = menuBar();
     mnuMain->setObjectName("mnuMain");
 
-    QMenu* file = mnuMain->addMenu("&File");
+    QMenu* file = mnuMain->addMenu(tr("&File"));
     file->setObjectName("mnuMainFile");
-    mnuMainFileKeys = MenuItem(file, "mnuMainFileKeys", "Keys", QKeySequence("Ctrl+K"));
-    mnuMainFileEncrypt = MenuItem(file, "mnuMainFileEncrypt", "&Encrypt", QKeySequence("Ctrl+E"));
-    mnuMainFileDecrypt = MenuItem(file, "mnuMainFileDecrypt", "&Decrypt", QKeySequence("Ctrl+D"));
+    mnuMainFileKeys = MenuItem(file, "mnuMainFileKeys", tr("Keys"), QKeySequence("Ctrl+K"));
+    mnuMainFileEncrypt = MenuItem(file, "mnuMainFileEncrypt", tr("&Encrypt"), QKeySequence("Ctrl+E"));
+    mnuMainFileDecrypt = MenuItem(file, "mnuMainFileDecrypt", tr("&Decrypt"), QKeySequence("Ctrl+D"));
     Separator(file, "mnuBar2");
-    mnuMainFileReset = MenuItem(file, "mnuMainFileReset", "&Reset All", QKeySequence("Ctrl+R"));
+    mnuMainFileReset = MenuItem(file, "mnuMainFileReset", tr("&Reset All"), QKeySequence("Ctrl+R"));
     Separator(file, "mnuBar3");
-    mnuMainFileQuit = MenuItem(file, "mnuMainFileQuit", "&Quit", QKeySequence("Ctrl+Q"));
+    mnuMainFileQuit = MenuItem(file, "mnuMainFileQuit", tr("&Quit"), QKeySequence("Ctrl+Q"));
 
-    QMenu* edit = mnuMain->addMenu("Edit");
+    QMenu* edit = mnuMain->addMenu(tr("Edit"));
     edit->setObjectName("mnuEdit");
-    mnuEditCut = MenuItem(edit, "mnuEditCut", "Cu&t", QKeySequence("Ctrl+X"));
-    mnuEditCopy = MenuItem(edit, "mnuEditCopy", "&Copy", QKeySequence("Ctrl+C"));
-    mnuEditPaste = MenuItem(edit, "mnuEditPaste", "&Paste", QKeySequence("Ctrl+V"));
+    mnuEditCut = MenuItem(edit, "mnuEditCut", tr("Cu&t"), QKeySequence("Ctrl+X"));
+    mnuEditCopy = MenuItem(edit, "mnuEditCopy", tr("&Copy"), QKeySequence("Ctrl+C"));
+    mnuEditPaste = MenuItem(edit, "mnuEditPaste", tr("&Paste"), QKeySequence("Ctrl+V"));
     Separator(edit, "mnuBar1");
-    mnuEditDelete = MenuItem(edit, "mnuEditDelete", "&Delete", QKeySequence("Ctrl+Del"));
-    mnuEditSelectAll = MenuItem(edit, "mnuEditSelectAll", "&Select All", QKeySequence("Ctrl+A"));
+    mnuEditDelete = MenuItem(edit, "mnuEditDelete", tr("&Delete"), QKeySequence("Ctrl+Del"));
+    mnuEditSelectAll = MenuItem(edit, "mnuEditSelectAll", tr("&Select All"), QKeySequence("Ctrl+A"));
 
-    QMenu* options = mnuMain->addMenu("Options");
+    QMenu* options = mnuMain->addMenu(tr("Options"));
     options->setObjectName("mnuOptions");
-    mnuOptDepend = MenuItem(options, "mnuOptDepend", "Diffusion...", QKeySequence("Ctrl+I"));
-    mnuOptPerm = MenuItem(options, "mnuOptPerm", "Permutations...", QKeySequence("Ctrl+P"));
+    mnuOptDepend = MenuItem(options, "mnuOptDepend", tr("Diffusion..."), QKeySequence("Ctrl+I"));
+    mnuOptPerm = MenuItem(options, "mnuOptPerm", tr("Permutations..."), QKeySequence("Ctrl+P"));
     Separator(options, "mnuBar4");
-    mnuEditAscii = MenuItem(options, "mnuEditAscii", "&Character Sets...", QKeySequence("Ctrl+S"));
+    mnuEditAscii = MenuItem(options, "mnuEditAscii", tr("&Character Sets..."), QKeySequence("Ctrl+S"));
 
-    QMenu* help = mnuMain->addMenu("Help");
+    QMenu* help = mnuMain->addMenu(tr("Help"));
     help->setObjectName("mnuHelp");
-    mnuHelpHowItWorks = MenuItem(help, "mnuHelpHowItWorks", "&Help Topics", QKeySequence("Ctrl+H"));
-    mnuHelpAbout = MenuItem(help, "mnuHelpAbout", "&About", QKeySequence("Ctrl+B"));
+    mnuHelpHowItWorks = MenuItem(help, "mnuHelpHowItWorks", tr("&Help Topics"), QKeySequence("Ctrl+H"));
+    mnuHelpAbout = MenuItem(help, "mnuHelpAbout", tr("&About"), QKeySequence("Ctrl+B"));
 }
 
 void TfrmMain::ConnectHandlers()
@@ -492,9 +492,9 @@ void TfrmMain::ShowOptionsNotice(bool welcome)
     if (setIndexes > 0) optionsNotice += CharacterSetsName;
 
     if (!optionsNotice.isEmpty())
-        optionsNotice = NonDefaultStart + optionsNotice + "!";
+        optionsNotice = QString(NonDefaultOptions).arg(optionsNotice);
     else if (welcome)
-        optionsNotice = QString(WelcomeStart) + VersionText + WelcomeEnd;
+        optionsNotice = QString(Welcome).arg(VersionText);
     else
         optionsNotice = AllOptionsDefault;
     ShowStatus(optionsNotice);

@@ -59,8 +59,10 @@ struct TextRefused
 
 void TfrmMain::SetCommandState(TCommandSide side, bool enabled)
 {
-    const QString suffix = chosenFiles.size() == 1 ? QString() : QStringLiteral("s");
-    const auto plainCaptions = [&] { SetFileCaptions("Plain File" + suffix, "Encrypted File" + suffix); };
+    const bool one = chosenFiles.size() == 1;
+    const auto plainCaptions = [&] {
+        SetFileCaptions(one ? tr("Plain File") : tr("Plain Files"), one ? tr("Encrypted File") : tr("Encrypted Files"));
+    };
     switch (side) {
     case csKeys:
         btnKey->setEnabled(enabled);
@@ -70,7 +72,8 @@ void TfrmMain::SetCommandState(TCommandSide side, bool enabled)
         btnEncrypt->setEnabled(enabled);
         mnuMainFileEncrypt->setEnabled(enabled);
         if (fileMode && enabled)
-            SetFileCaptions("Input File" + suffix + " (plain)", "Output File" + suffix + " (encrypted)");
+            SetFileCaptions(one ? tr("Input File (plain)") : tr("Input Files (plain)"),
+                            one ? tr("Output File (encrypted)") : tr("Output Files (encrypted)"));
         else
             plainCaptions();
         break;
@@ -78,7 +81,8 @@ void TfrmMain::SetCommandState(TCommandSide side, bool enabled)
         btnDecrypt->setEnabled(enabled);
         mnuMainFileDecrypt->setEnabled(enabled);
         if (fileMode && enabled)
-            SetFileCaptions("Output File" + suffix + " (plain)", "Input File" + suffix + " (encrypted)");
+            SetFileCaptions(one ? tr("Output File (plain)") : tr("Output Files (plain)"),
+                            one ? tr("Input File (encrypted)") : tr("Input Files (encrypted)"));
         else
             plainCaptions();
         break;
@@ -119,7 +123,7 @@ void TfrmMain::memOrigChange()
     SetPaneText(memCrypt, QString());
     fileMode = false;
     if (statusPromptsOn)
-        ShowStatus(ReadyToEncryptTextStart + QString::number(n) + " " + (n == 1 ? "character" : "characters") + ").");
+        ShowStatus(QString(n == 1 ? ReadyToEncryptOneCharacter : ReadyToEncryptCharacters).arg(n));
     SetCommandState(csEncrypt, true);
     SetCommandState(csDecrypt, false);
 }
@@ -183,7 +187,7 @@ void TfrmMain::RunCommandLoop(bool encrypt)
         if (outcome == RunOutcome::Done)
             ReportResult(encrypt, onFiles, true);
         else if (outcome == RunOutcome::Cancelled)
-            ShowStatus(QString(encrypt ? EncryptionCancelled : DecryptionCancelled) + (onFiles ? FileLeftAsItWas : ""));
+            ShowStatus(QString(encrypt ? EncryptionCancelled : DecryptionCancelled) + (onFiles ? QString(FileLeftAsItWas) : QString()));
     }
     button->setDown(false);
     runningButton_ = nullptr;
@@ -365,11 +369,12 @@ TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, RunNotes* 
 
 void TfrmMain::ReportResult(bool encrypt, bool onFiles, bool singleFile)
 {
-    const QString word = singleFile ? "file is" : "files are";
     if (onFiles) {
         SetCommandState(csEncrypt, false);
         SetCommandState(csDecrypt, false);
-        ShowStatus("The " + word + (encrypt ? " encrypted (locked)." : " decrypted (unlocked)."));
+        ShowStatus(encrypt ? (singleFile ? tr("The file is encrypted (locked).") : tr("The files are encrypted (locked)."))
+                           : (singleFile ? tr("The file is decrypted (unlocked).")
+                                         : tr("The files are decrypted (unlocked).")));
         return;
     }
     if (encrypt) {
@@ -559,10 +564,9 @@ void TfrmMain::ShowFileCheckStatus(TCommandSide side)
                             : inputState == 8  ? InputNotFile
                             : outputState == 2 ? OutputReadOnly
                             : outputState == 4 ? OutputNotFile
-                            : outputState == 8 ? OutputFolderMissingStart + outputFolder_ + OutputFolderMissingEnd
-                            : outputState == 16
-                                ? OutputFolderReadOnlyStart + outputFolder_ + OutputFolderReadOnlyEnd
-                                : QString();
+                            : outputState == 8  ? QString(OutputFolderMissing).arg(outputFolder_)
+                            : outputState == 16 ? QString(OutputFolderReadOnly).arg(outputFolder_)
+                                                : QString();
     if (!problem.isEmpty()) {
         ShowStatus(problem);
         SetCommandState(side, false);
@@ -573,7 +577,7 @@ void TfrmMain::ShowFileCheckStatus(TCommandSide side)
     if (outputState == 1) {
         status += OutputExists;
         const QLineEdit* output = direction == 1 ? txtCryptFile : txtOrigFile;
-        if (const int others = OtherNamesOf(PathBytes(FullPath(output->text())))) status += OutputHasOtherNames(others);
+        if (const int others = OtherNamesOf(PathBytes(FullPath(output->text())))) status += QString(others == 1 ? OutputHasOneOtherName : OutputHasOtherNames).arg(others);
     }
     ShowStatus(status);
 }

@@ -55,7 +55,7 @@ public:
     QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& folder) override
     {
         // One filter for all files; "*.*" would leave out names without a dot here.
-        return QFileDialog::getOpenFileNames(parent, caption, folder, QStringLiteral("All Files (*)"));
+        return QFileDialog::getOpenFileNames(parent, caption, folder, QCoreApplication::translate("UserPrompts", "All Files (*)"));
     }
     void Quit() override { QApplication::quit(); }
 };

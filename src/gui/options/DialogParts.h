@@ -3,6 +3,7 @@
 // "Very Important Information" group with its read-only list, the one-panel
 // bold status bar, and the guard that reports a settings-store failure in a
 // warning box instead of letting it escape into the event loop.
+#include "options/OptionTexts.h"
 #include "settings/TSettingsStore.h"
 #include "main/UserPrompts.h"
 
@@ -19,12 +20,11 @@
 
 namespace DialogParts {
 
-// A group with a bold caption holding `lstInfo`, one fixed line a row, sized so
+// A group with a bold caption holding `lstInfo`, one line of the text a row, sized so
 // that every line shows in full.
-template <typename Lines>
-QGroupBox* MakeInformationGroup(const QString& groupName, const Lines& lines, QWidget* parent)
+inline QGroupBox* MakeInformationGroup(const QString& groupName, const QString& lines, QWidget* parent)
 {
-    auto* group = new QGroupBox(QStringLiteral("Very Important Information"), parent);
+    auto* group = new QGroupBox(kVeryImportantInformation, parent);
     group->setObjectName(groupName);
     QFont bold = group->font();
     bold.setBold(true);
@@ -40,7 +40,7 @@ QGroupBox* MakeInformationGroup(const QString& groupName, const Lines& lines, QW
     list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const char* line : lines) list->addItem(QString::fromLatin1(line));
+    list->addItems(lines.split(QLatin1Char('\n')));
 
     const int frame = 2 * list->frameWidth();
     list->setMinimumWidth(list->sizeHintForColumn(0) + frame + 8);

@@ -54,25 +54,25 @@ void CheckLevel(QButtonGroup* buttons, int level)
 TfrmDepend::TfrmDepend(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDepend"));
-    setWindowTitle(QStringLiteral("Diffusion"));
+    setWindowTitle(tr("Diffusion"));
 
     auto* levels = new QHBoxLayout;
-    const QString textCaptions[3] = {QStringLiteral("None (default)"), QStringLiteral("Some"),
-                                     QStringLiteral("Full")};
-    const QString fileCaptions[3] = {QStringLiteral("None"), QStringLiteral("Some (default)"),
-                                     QStringLiteral("Full")};
-    textLevels_ = AddLevelGroup(levels, this, QStringLiteral("GroupBox1"), QStringLiteral("Text"),
+    const QString textCaptions[3] = {tr("None (default)"), tr("Some"),
+                                     tr("Full")};
+    const QString fileCaptions[3] = {tr("None"), tr("Some (default)"),
+                                     tr("Full")};
+    textLevels_ = AddLevelGroup(levels, this, QStringLiteral("GroupBox1"), tr("Text"),
                                 QStringLiteral("rbnText"), textCaptions);
-    fileLevels_ = AddLevelGroup(levels, this, QStringLiteral("GroupBox2"), QStringLiteral("File"),
+    fileLevels_ = AddLevelGroup(levels, this, QStringLiteral("GroupBox2"), tr("File"),
                                 QStringLiteral("rbnFile"), fileCaptions);
 
     auto* buttons = new QVBoxLayout;
-    auto* btnOk = new QPushButton(QStringLiteral("Save"), this);
+    auto* btnOk = new QPushButton(tr("Save"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    auto* btnDefault = new QPushButton(QStringLiteral("Default"), this);
+    auto* btnDefault = new QPushButton(tr("Default"), this);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
-    auto* btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addWidget(btnOk);
     buttons->addWidget(btnDefault);
@@ -85,7 +85,7 @@ TfrmDepend::TfrmDepend(QWidget* parent) : QDialog(parent)
     main->addWidget(DialogParts::MakeInformationGroup(QStringLiteral("GroupBox3"),
                                                       kDiffusionInformation, this));
     stbStatus_ = DialogParts::MakeStatusBar(
-        this, {QString::fromLatin1(kDefaultValuesChosen), QString::fromLatin1(kDiffusionNotDefault)});
+        this, {QString(kDefaultValuesChosen), QString(kDiffusionNotDefault)});
     main->addWidget(stbStatus_);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -118,7 +118,7 @@ void TfrmDepend::ShowStatus()
 {
     const bool defaults = textLevels_->checkedId() == Layout::TextShiftDefault
                           && fileLevels_->checkedId() == Layout::FileShiftDefault;
-    stbStatus_->showMessage(QString::fromLatin1(defaults ? kDefaultValuesChosen : kDiffusionNotDefault));
+    stbStatus_->showMessage(QString(defaults ? kDefaultValuesChosen : kDiffusionNotDefault));
 }
 
 void TfrmDepend::btnDefaultClick()

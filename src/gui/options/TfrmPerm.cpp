@@ -49,12 +49,13 @@ QWidget* MakeUpDown(const QString& name, QWidget* parent, int height)
     {
         Qt::ArrowType type;
         const char* name;
-        const char* spoken;  // what a screen reader calls the arrow, which shows no caption
+        QString spoken;  // what a screen reader calls the arrow, which shows no caption
     };
-    for (const Arrow& arrow : {Arrow{Qt::UpArrow, "up", "Increase"}, Arrow{Qt::DownArrow, "down", "Decrease"}}) {
+    for (const Arrow& arrow : {Arrow{Qt::UpArrow, "up", TfrmPerm::tr("Increase")},
+                              Arrow{Qt::DownArrow, "down", TfrmPerm::tr("Decrease")}}) {
         auto* button = new QToolButton(box);
         button->setObjectName(QString::fromLatin1(arrow.name));
-        button->setAccessibleName(QString::fromLatin1(arrow.spoken));
+        button->setAccessibleName(arrow.spoken);
         button->setArrowType(arrow.type);
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -75,7 +76,7 @@ FamilyControls AddFamilyGroup(QHBoxLayout* into, QWidget* owner, const QString& 
     group->setObjectName(groupName);
     auto* grid = new QGridLayout(group);
 
-    auto* label = new QLabel(QStringLiteral("Degree of randomness"), group);
+    auto* label = new QLabel(TfrmPerm::tr("Degree of randomness"), group);
     label->setObjectName(labelName);
     auto* edit = new QLineEdit(QStringLiteral("0"), group);
     edit->setObjectName(QStringLiteral("txt") + family);
@@ -85,12 +86,12 @@ FamilyControls AddFamilyGroup(QHBoxLayout* into, QWidget* owner, const QString& 
     auto* percent = new QLabel(QStringLiteral("%"), group);
     percent->setObjectName(percentLabelName);
 
-    auto* defaultLabel = new QLabel(QStringLiteral("Default:"), group);
+    auto* defaultLabel = new QLabel(TfrmPerm::tr("Default:"), group);
     defaultLabel->setObjectName(defaultLabelName);
     auto* defaultValue = new QLabel(QString::number(defaultPercentage), group);
     defaultValue->setObjectName(defaultValueName);
 
-    auto* sort = new QGroupBox(QStringLiteral("Sort of permutations"), group);
+    auto* sort = new QGroupBox(TfrmPerm::tr("Sort of permutations"), group);
     sort->setObjectName(QStringLiteral("grx") + family + QStringLiteral("Perm"));
     auto* sortLayout = new QVBoxLayout(sort);
     auto* staticButton = new QRadioButton(staticCaption, sort);
@@ -120,17 +121,17 @@ FamilyControls AddFamilyGroup(QHBoxLayout* into, QWidget* owner, const QString& 
 TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPerm"));
-    setWindowTitle(QStringLiteral("Permutations"));
+    setWindowTitle(tr("Permutations"));
 
     auto* families = new QHBoxLayout;
     const FamilyControls text = AddFamilyGroup(
-        families, this, QStringLiteral("Text"), QStringLiteral("grbText"), QStringLiteral("Label1"),
+        families, this, tr("Text"), QStringLiteral("grbText"), QStringLiteral("Label1"),
         QStringLiteral("Label3"), QStringLiteral("lblTextOercentage"), QStringLiteral("lblTextDef"),
-        Layout::TextPercentageDefault, QStringLiteral("Static"), QStringLiteral("Dynamic (default)"));
+        Layout::TextPercentageDefault, tr("Static"), tr("Dynamic (default)"));
     const FamilyControls file = AddFamilyGroup(
-        families, this, QStringLiteral("File"), QStringLiteral("grbFile"), QStringLiteral("Label2"),
+        families, this, tr("File"), QStringLiteral("grbFile"), QStringLiteral("Label2"),
         QStringLiteral("Label4"), QStringLiteral("lblFileOercentage"), QStringLiteral("lblFileDef"),
-        Layout::FilePercentageDefault, QStringLiteral("Static (default)"), QStringLiteral("Dynamic"));
+        Layout::FilePercentageDefault, tr("Static (default)"), tr("Dynamic"));
     txtText_ = text.edit;
     rbtText1_ = text.staticButton;
     rbtText2_ = text.dynamicButton;
@@ -139,12 +140,12 @@ TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
     rbtFile2_ = file.dynamicButton;
 
     auto* buttons = new QHBoxLayout;
-    auto* btnOk = new QPushButton(QStringLiteral("Save"), this);
+    auto* btnOk = new QPushButton(tr("Save"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    auto* btnReset = new QPushButton(QStringLiteral("Reset to default values"), this);
+    auto* btnReset = new QPushButton(tr("Reset to default values"), this);
     btnReset->setObjectName(QStringLiteral("btnReset"));
-    auto* btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     buttons->addStretch();
     buttons->addWidget(btnOk);
@@ -158,7 +159,7 @@ TfrmPerm::TfrmPerm(QWidget* parent) : QDialog(parent)
     main->addWidget(DialogParts::MakeInformationGroup(QStringLiteral("GroupBox1"),
                                                       kPermutationInformation, this));
     stbStatus_ = DialogParts::MakeStatusBar(
-        this, {QString::fromLatin1(kDefaultValuesChosen), QString::fromLatin1(kPermutationNotDefault)});
+        this, {QString(kDefaultValuesChosen), QString(kPermutationNotDefault)});
     main->addWidget(stbStatus_);
     main->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -242,7 +243,7 @@ void TfrmPerm::ShowStatus()
     const bool defaults = textPercentage_ == Layout::TextPercentageDefault && filePercentage_ == Layout::FilePercentageDefault
                           && rbtText2_->isChecked() == Layout::TextDynamicDefault
                           && rbtFile2_->isChecked() == Layout::FileDynamicDefault;
-    stbStatus_->showMessage(QString::fromLatin1(defaults ? kDefaultValuesChosen : kPermutationNotDefault));
+    stbStatus_->showMessage(QString(defaults ? kDefaultValuesChosen : kPermutationNotDefault));
 }
 
 void TfrmPerm::btnResetClick()

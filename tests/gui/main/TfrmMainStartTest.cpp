@@ -63,8 +63,8 @@ TEST_F(MainWindowFixture, TheProgramsOwnStatusTextsAreShownWholeAndLongerOnesCut
         MainTexts::TextEncrypted,
         QString(MainTexts::ReadyToEncryptFile) + MainTexts::OutputExists,
         QString(MainTexts::ReadyToDecryptFiles) + MainTexts::InputsOverwritten,
-        QString(MainTexts::NonDefaultStart) + MainTexts::DiffusionName + MainTexts::PermutationsName
-            + MainTexts::CharacterSetsName + "!",
+        QString(MainTexts::NonDefaultOptions)
+            .arg(QString(MainTexts::DiffusionName) + MainTexts::PermutationsName + MainTexts::CharacterSetsName),
         cancelled.Summary(),
     };
     Start();

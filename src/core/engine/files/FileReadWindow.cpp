@@ -66,7 +66,7 @@ void FileReadWindow::Read(std::int64_t offset, std::uint8_t* block, int length)
     if (cutShort)
         throw Viginere_Errors(EngineMessages::ShortRead(
             copied, length, shownName_,
-            cutShort->error != 0 ? SystemErrorText(cutShort->error) : EngineMessages::kFileEndedEarly));
+            cutShort->error != 0 ? CoreMessage(SystemErrorText(cutShort->error)) : EngineMessages::FileEndedEarly()));
 
     Window& current = SlotOf(last);
     if (current.used && current.whole) ReadAhead(last);

@@ -16,7 +16,7 @@ LockedFile OpenInput(const std::string& input, FileOperations& files, const Canc
         throw Viginere_Errors(EngineMessages::CannotReadInput(input, SystemErrorText(file.OpenError())));
     // Only a regular file has a size known in advance.
     if (!file.Facts().regular)
-        throw Viginere_Errors(EngineMessages::CannotReadInput(input, EngineMessages::kNotARegularFile));
+        throw Viginere_Errors(EngineMessages::CannotReadInput(input, EngineMessages::NotARegularFile()));
     return file;
 }
 

@@ -93,7 +93,7 @@ OutputFolder OutputFolder::Open(const std::string& output)
             opened->device == named.st_dev && opened->inode == named.st_ino)
             return place;
     }
-    throw Viginere_Errors(EngineMessages::OutputNotOpened(output, EngineMessages::kKeptMoving));
+    throw Viginere_Errors(EngineMessages::OutputNotOpened(output, EngineMessages::KeptMoving()));
 }
 
 std::optional<FileFacts> OutputFolder::Facts() const
