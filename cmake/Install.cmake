@@ -85,6 +85,11 @@ install(CODE "
 if(EXISTS ${CMAKE_SOURCE_DIR}/docs/help.html)
   install(FILES docs/help.html DESTINATION ${CINDRAL_DATA_DIR})
 endif()
+# The help page in the languages it is translated to, chosen like the window's.
+file(GLOB CINDRAL_TRANSLATED_HELP CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/docs/help.*.html)
+if(CINDRAL_TRANSLATED_HELP)
+  install(FILES ${CINDRAL_TRANSLATED_HELP} DESTINATION ${CINDRAL_DATA_DIR})
+endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/src/gui/main/icons/cindral.svg)
   install(FILES src/gui/main/icons/cindral.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
@@ -111,4 +116,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # libqt6gui6 brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+# Qt's own translations of the standard buttons and file dialogs, which the
+# window loads with its own when the user's language has them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev
+  qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsqlite3-dev sqlite3
   libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -56,7 +56,7 @@ FileOutcome RunOneFile(const FileJob& job, CipherParameters parameters, bool enc
             context.SetCancelRequest(&cancel);
             context.Run(encrypt);
             context.Finish();
-            for (const std::string& warning : context.Warnings())
+            for (const CoreMessage& warning : context.Warnings())
                 outcome.messages.push_back(CliMessages::Prefixed(CliMessages::Warning(Renamed(warning, job))));
         } catch (const Viginere_Cancelled&) {
             stopped = true;

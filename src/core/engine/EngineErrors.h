@@ -1,16 +1,20 @@
 #pragma once
-// The engine's failures carry a ready-made message for the user.
+// The engine's failures carry a ready-made message for the user: Message() in
+// English, Text() as the template the window shows in the user's language.
+#include "messages/CoreMessage.h"
+
 #include <string>
 
 class Viginere_Errors
 {
 public:
-    explicit Viginere_Errors(std::string message) : message_(std::move(message)) {}
+    explicit Viginere_Errors(CoreMessage message) : message_(std::move(message)) {}
     virtual ~Viginere_Errors() = default;
-    virtual std::string Message() const { return message_; }
+    virtual std::string Message() const { return message_.English(); }
+    const CoreMessage& Text() const { return message_; }
 
 private:
-    std::string message_;
+    CoreMessage message_;
 };
 
 // A run stopped on request (CancelRequest) before it finished. It left the

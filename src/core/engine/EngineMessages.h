@@ -262,4 +262,4 @@ inline CoreMessage OtherNamesKeepOldContents(const std::string& path, int otherN
 
 } // namespace EngineMessages
 
-inline Viginere_Cancelled::Viginere_Cancelled() : Viginere_Errors(EngineMessages::kCancelled) {}
+inline Viginere_Cancelled::Viginere_Cancelled() : Viginere_Errors(CoreMessage(EngineMessages::kContext, EngineMessages::kCancelled)) {}

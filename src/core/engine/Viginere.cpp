@@ -166,7 +166,7 @@ struct Viginere::State : PassHost
     TextBlockStream textStream{input, result};
 
     std::optional<FileRunFiles> userFiles;
-    std::vector<std::string> warnings;
+    std::vector<CoreMessage> warnings;
     std::optional<TemporaryFile> first;
     std::optional<TemporaryFile> second;
     std::optional<FileBlockStream> fileStream;
@@ -269,7 +269,7 @@ void Viginere::Finish()
             EngineMessages::OtherNamesKeepOldContents(s.p.output, static_cast<int>(replaced->names - 1)));
 }
 
-const std::vector<std::string>& Viginere::Warnings() const { return state_->warnings; }
+const std::vector<CoreMessage>& Viginere::Warnings() const { return state_->warnings; }
 
 std::string RunCipher(const CipherParameters& parameters, bool encrypt, EngineDisplay* display)
 {

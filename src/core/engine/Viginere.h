@@ -54,7 +54,7 @@ public:
     // attributes could not be kept, the folder could not be flushed after the
     // rename, or the replaced file has other names that still show its old
     // contents. Filled by Finish.
-    const std::vector<std::string>& Warnings() const;
+    const std::vector<CoreMessage>& Warnings() const;
 
 private:
     // The engine's own state; see Viginere.cpp.

@@ -12,7 +12,7 @@ struct Notices
     std::mutex mutex;
     Handler handler;
     std::set<std::string> given;
-    std::vector<std::string> waiting;
+    std::vector<CoreMessage> waiting;
 };
 
 // Never destroyed, so a notice posted during the program's exit still finds it.
@@ -24,13 +24,13 @@ Notices& TheNotices()
 
 } // namespace
 
-void Post(const std::string& text)
+void Post(const CoreMessage& text)
 {
     Notices& notices = TheNotices();
     Handler handler;
     {
         const std::lock_guard<std::mutex> guard(notices.mutex);
-        if (!notices.given.insert(text).second) return;
+        if (!notices.given.insert(text.English()).second) return;
         if (!notices.handler) {
             notices.waiting.push_back(text);
             return;
@@ -43,13 +43,13 @@ void Post(const std::string& text)
 void SetHandler(Handler handler)
 {
     Notices& notices = TheNotices();
-    std::vector<std::string> waiting;
+    std::vector<CoreMessage> waiting;
     {
         const std::lock_guard<std::mutex> guard(notices.mutex);
         notices.handler = handler;
         if (handler) waiting.swap(notices.waiting);
     }
-    for (const std::string& text : waiting) handler(text);
+    for (const CoreMessage& text : waiting) handler(text);
 }
 
 } // namespace SecurityNotices

@@ -18,17 +18,17 @@ namespace {
 constexpr std::size_t LargestStringBytes = kLongestKey;
 constexpr std::size_t IntegerBytes = 4;
 
-SettingsStoreError FailedToSetData(const std::string& name, const std::string& cause)
+SettingsStoreError FailedToSetData(const std::string& name, const CoreMessage& cause)
 {
     return SettingsStoreError(SettingsMessages::WithCause(SettingsMessages::FailedToSetData(name), cause));
 }
 
-SettingsStoreError FailedToGetData(const std::string& name, const std::string& cause)
+SettingsStoreError FailedToGetData(const std::string& name, const CoreMessage& cause)
 {
     return SettingsStoreError(SettingsMessages::WithCause(SettingsMessages::FailedToGetData(name), cause));
 }
 
-SettingsStoreError InvalidDataType(const std::string& name, const std::string& cause)
+SettingsStoreError InvalidDataType(const std::string& name, const CoreMessage& cause)
 {
     return SettingsStoreError(SettingsMessages::WithCause(SettingsMessages::InvalidDataType(name), cause));
 }

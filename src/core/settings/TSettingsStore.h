@@ -4,6 +4,7 @@
 // No value is cached; every operation opens the file anew, unless a
 // SettingsTransaction on the same file is alive on this thread: then it runs
 // in that scope's connection and transaction.
+#include "messages/CoreMessage.h"
 #include "secrets/SecretString.h"
 
 #include <optional>
@@ -17,11 +18,16 @@
 class SettingsStoreError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SettingsStoreError(const CoreMessage& message) : std::runtime_error(message.English()), text_(message) {}
     std::string Message() const { return what(); }
+    // The message as a template the window shows in the user's language.
+    const CoreMessage& Text() const { return text_; }
 
     static SettingsStoreError FailedToSetData(const std::string& name, const std::string& cause);
     static SettingsStoreError FailedToGetData(const std::string& name, const std::string& cause);
+
+private:
+    CoreMessage text_;
 };
 
 class TSettingsStore

@@ -4,6 +4,7 @@
 // handler does; the handler in progress is abandoned at that point and what it
 // wrote before stays written. Used by the key windows only.
 #include "charsets/Windows1252.h"
+#include "translation/CoreMessageText.h"
 #include "engine/EngineErrors.h"
 #include "keys/KeyGenerator.h"
 #include "settings/TSettingsStore.h"
@@ -23,9 +24,11 @@ bool RunGuarded(QWidget* parent, Handler&& handler)
         handler();
         return true;
     } catch (const SettingsStoreError& error) {
-        message = error.Message();
+        Prompts().Warning(parent, CoreMessageText(error.Text()));
+        return false;
     } catch (const Viginere_Errors& error) {
-        message = error.Message();
+        Prompts().Warning(parent, CoreMessageText(error.Text()));
+        return false;
     } catch (const Ranrot_Errors& error) {
         message = error.Message();
     } catch (const KeyGeneratorError& error) {

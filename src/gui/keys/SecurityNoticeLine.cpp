@@ -1,6 +1,6 @@
 #include "keys/SecurityNoticeLine.h"
 
-#include "main/PaneText.h"
+#include "translation/CoreMessageText.h"
 #include "secrets/SecurityNotices.h"
 
 #include <QCoreApplication>
@@ -26,12 +26,12 @@ void ShowSecurityNotices(QObject* window, std::function<void(const QString& text
 {
     const QPointer<QObject> target(window);
     const auto pending = std::make_shared<PendingNotices>();
-    SecurityNotices::SetHandler([target, show, pending](const std::string& text) {
+    SecurityNotices::SetHandler([target, show, pending](const CoreMessage& text) {
         QCoreApplication* application = QCoreApplication::instance();
         if (!application) return;
         {
             const std::lock_guard<std::mutex> guard(pending->mutex);
-            pending->texts << MessageText(text);
+            pending->texts << CoreMessageText(text);
             if (pending->texts.size() > 1) return;
         }
         QMetaObject::invokeMethod(

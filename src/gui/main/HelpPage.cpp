@@ -4,15 +4,19 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString HelpPagePath()
+QString HelpPagePath(const QString& language)
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    const QString candidates[] = {
-        programFolder.filePath("../share/cindral/help.html"),
-        programFolder.filePath("docs/help.html"),
-        programFolder.filePath("../docs/help.html"),
+    const QString folders[] = {
+        programFolder.filePath("../share/cindral"),
+        programFolder.filePath("docs"),
+        programFolder.filePath("../docs"),
     };
-    for (const QString& candidate : candidates)
-        if (QFileInfo(candidate).isFile()) return QFileInfo(candidate).canonicalFilePath();
-    return QDir::cleanPath(candidates[0]);
+    QStringList names;
+    if (!language.isEmpty()) names << QStringLiteral("help.%1.html").arg(language);
+    names << QStringLiteral("help.html");
+    for (const QString& folder : folders)
+        for (const QString& name : names)
+            if (const QFileInfo page(QDir(folder).filePath(name)); page.isFile()) return page.canonicalFilePath();
+    return QDir::cleanPath(QDir(folders[0]).filePath(names.back()));
 }

@@ -21,6 +21,8 @@
 #include "main/UserPrompts.h"
 #include "main/WindowPosition.h"
 #include "settings/SettingsLayout.h"
+#include "translation/CoreMessageText.h"
+#include "translation/ProgramTranslations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,9 +369,9 @@ void TfrmMain::Guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const SettingsStoreError& error) {
-        ShowWarning(MessageText(error.Message()));
+        ShowWarning(CoreMessageText(error.Text()));
     } catch (const Viginere_Errors& error) {
-        ShowWarning(MessageText(error.Message()));
+        ShowWarning(CoreMessageText(error.Text()));
     } catch (const Ranrot_Errors& error) {
         ShowWarning(MessageText(error.Message()));
     } catch (const std::exception& error) {
@@ -512,7 +514,7 @@ void TfrmMain::ShowStatus(const char* text)
 
 void TfrmMain::ShowStatus(const std::string& text)
 {
-    ShowStatus(MessageText(text));
+    ShowStatus(EngineStatusText(text));
 }
 
 QString TfrmMain::StatusText() const
@@ -666,7 +668,7 @@ void TfrmMain::mnuMainFileResetClick()
 void TfrmMain::mnuHelpHowItWorksClick()
 {
     // The page's path lets the user open it some other way.
-    const QString page = QDir::toNativeSeparators(HelpPagePath());
+    const QString page = QDir::toNativeSeparators(HelpPagePath(ProgramLanguage()));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
         ShowWarning(QString(HelpNotOpened) + "\n" + HelpPageAt + "\n" + page);
 }

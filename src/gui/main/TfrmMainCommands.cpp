@@ -1,6 +1,7 @@
 // The Encrypt and Decrypt commands for texts, single files and batches, the
 // Browse commands that choose the files, and the checks of the file names.
 #include "main/TfrmMain.h"
+#include "translation/CoreMessageText.h"
 
 #include "engine/text/CipherTextLayout.h"
 #include "engine/files/FileChecks.h"
@@ -325,21 +326,21 @@ TfrmMain::RunOutcome TfrmMain::RunCommand(bool encrypt, bool onFiles, RunNotes* 
             outcome = RunOutcome::Done;
             // What the user should know although the run succeeded (an owner
             // that could not be kept, other names showing the old contents).
-            for (const std::string& warning : engine.Warnings()) {
+            for (const CoreMessage& warning : engine.Warnings()) {
                 if (notes)
-                    notes->warnings << MessageText(warning);
+                    notes->warnings << CoreMessageText(warning);
                 else
-                    ShowWarning(MessageText(warning));
+                    ShowWarning(CoreMessageText(warning));
             }
         } catch (const Viginere_Cancelled&) {
             // Input and output are as they were; the caller says so.
             outcome = RunOutcome::Cancelled;
         } catch (const Viginere_Errors& error) {
-            fail(MessageText(error.Message()));
+            fail(CoreMessageText(error.Text()));
         } catch (const Ranrot_Errors& error) {
             fail(MessageText(error.Message()));
         } catch (const SettingsStoreError& error) {
-            fail(MessageText(error.Message()));
+            fail(CoreMessageText(error.Text()));
         } catch (const TextRefused& refusal) {
             fail(refusal.message);
         } catch (...) {

@@ -11,6 +11,7 @@
 #include "main/QuitSignals.h"
 #include "main/StartupProbe.h"
 #include "main/TfrmMain.h"
+#include "translation/ProgramTranslations.h"
 
 #include <QApplication>
 #include <QFile>
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(MainTexts::ProgramName);
     QApplication::setApplicationVersion(MainTexts::VersionText);
+    // The user's language before the first window, which takes its texts from it.
+    const ProgramTranslations translations;
     try {
         // Watched from before the windows exist; until the event loop runs, a
         // signal waits in the pipe.

@@ -6,6 +6,7 @@
 #include "options/OptionTexts.h"
 #include "settings/TSettingsStore.h"
 #include "main/UserPrompts.h"
+#include "translation/CoreMessageText.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -74,7 +75,7 @@ void ReportStoreFailures(QWidget* parent, Handler&& handler)
     try {
         handler();
     } catch (const SettingsStoreError& error) {
-        Prompts().Warning(parent, QString::fromStdString(error.Message()));
+        Prompts().Warning(parent, CoreMessageText(error.Text()));
     }
 }
 

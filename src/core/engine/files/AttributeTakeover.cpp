@@ -102,7 +102,7 @@ int CopyAccessList(int from, int to, FileOperations& files)
 } // namespace
 
 int TakeOverAttributes(int from, int to, const FileFacts& replaced, const std::string& output, FileOperations& files,
-                       std::vector<std::string>& warnings)
+                       std::vector<CoreMessage>& warnings)
 {
     const std::optional<FileFacts> own = FactsOf(to);
     if (!own) return errno;

@@ -6,6 +6,7 @@
 // kept is open to its new owner only, one whose group could not be kept (or
 // whose access control list could not be copied) to no group, and neither
 // carries set-user-ID or set-group-ID bits.
+#include "messages/CoreMessage.h"
 #include "engine/files/FileChecks.h"
 #include "engine/files/FileOperations.h"
 
@@ -17,4 +18,4 @@
 // Returns 0, or the system's error number when the permission bits could not
 // be set at all.
 int TakeOverAttributes(int from, int to, const FileFacts& replaced, const std::string& output, FileOperations& files,
-                       std::vector<std::string>& warnings);
+                       std::vector<CoreMessage>& warnings);

@@ -7,6 +7,7 @@
 // is reported at the next block or at the end, with the numbers of the first
 // block that was not written whole; once a write has failed nothing more is
 // written.
+#include "messages/CoreMessage.h"
 #include "engine/files/FileIoThread.h"
 #include "engine/files/FileOperations.h"
 #include "engine/files/WritebackPacer.h"
@@ -57,7 +58,7 @@ private:
     std::size_t filling_ = 0;   // the piece the blocks go to
     // Set by the thread when a write failed, before the message is read here.
     std::atomic<bool> failed_{false};
-    std::string failure_;
+    CoreMessage failure_;
     bool reported_ = false;
     // The thread's own while it runs.
     std::int64_t written_ = 0;

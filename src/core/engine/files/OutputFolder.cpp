@@ -111,7 +111,7 @@ bool OutputFolder::NameIsReadOnly() const
     return (facts->permissions & S_IWUSR) == 0 || ::faccessat(Descriptor(), name_.c_str(), W_OK, 0) != 0;
 }
 
-std::string OutputFolder::NewcomerMessage(FileOperations& files) const
+CoreMessage OutputFolder::NewcomerMessage(FileOperations& files) const
 {
     const UniqueDescriptor newcomer(
         ::openat(Descriptor(), name_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));

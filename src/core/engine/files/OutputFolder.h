@@ -9,6 +9,7 @@
 // The output is resolved by the kernel: a symbolic link the user gave is
 // followed as the kernel follows it, with its protections of links in
 // shared folders, and the folder is the one of the file it reaches.
+#include "messages/CoreMessage.h"
 #include "engine/files/FileChecks.h"
 #include "engine/files/FileOperations.h"
 #include "engine/files/UniqueDescriptor.h"
@@ -44,7 +45,7 @@ public:
     // output's name while this run worked: that another Cindral run is
     // processing it when one holds it, that another program made it
     // otherwise.
-    std::string NewcomerMessage(FileOperations& files) const;
+    CoreMessage NewcomerMessage(FileOperations& files) const;
 
 private:
     OutputFolder(UniqueDescriptor folder, std::string name, std::string shown)

@@ -84,7 +84,7 @@ void TemporaryFile::NotReplaced(int error) const
 void TemporaryFile::RefuseNewcomer() const { throw Viginere_Errors(folder_.NewcomerMessage(files_)); }
 
 void TemporaryFile::PutInPlace(const std::optional<FileFacts>& replaced, int replacedDescriptor,
-                               std::vector<std::string>& warnings)
+                               std::vector<CoreMessage>& warnings)
 {
     if (replaced) {
         if (const int error =

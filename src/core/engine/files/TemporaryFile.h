@@ -6,6 +6,7 @@
 // is the first free "N.tmp" (0.tmp, 1.tmp, ...), created exclusively, never
 // through a symbolic link, readable by its owner only, and removed when it
 // goes away unless it has been put in place.
+#include "messages/CoreMessage.h"
 #include "engine/files/FileChecks.h"
 #include "engine/files/FileOperations.h"
 #include "engine/files/OutputFolder.h"
@@ -46,7 +47,7 @@ public:
     // the file is then removed when this object goes away. What could not be
     // taken over, and a folder that could not be flushed, add warnings.
     void PutInPlace(const std::optional<FileFacts>& replaced, int replacedDescriptor,
-                    std::vector<std::string>& warnings);
+                    std::vector<CoreMessage>& warnings);
 
 private:
     void Name(bool replacing);
