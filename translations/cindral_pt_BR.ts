@@ -2712,7 +2712,7 @@ Deseja remover a senha?</translation>
     <message>
         <location line="+27"/>
         <source>Nicknames, keys &amp; password</source>
-        <translation>Apelidos, chaves e senha</translation>
+        <translation>Apelidos, chaves &amp; senha</translation>
     </message>
     <message>
         <location line="+8"/>
