@@ -7,8 +7,14 @@
 
 #include "charsets/ActiveSetTable.h"
 #include "engine/Viginere.h"
+#include "engine/cipher/CipherPasses.h"
+#include "engine/cipher/SetTables.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 struct EngineSettings
@@ -47,4 +53,56 @@ inline std::string RunEngine(const std::string& key, const std::string& bytes, c
     p.fileDynamic = settings.dynamic;
     RunCipher(p, encrypt);
     return ReadFile(folder / "out");
+}
+
+// The passes of a run as Viginere takes them, on bytes in memory and on the
+// calling thread alone: what a file run computes, without the files and their
+// reading and writing threads (which an emulated processor may not start).
+// Any set, the byte 0 included; the set tables come from set itself.
+inline std::string RunPassesInMemory(const std::string& key, const std::string& bytes, const TCharacterSet& set,
+                                     const EngineSettings& settings, bool encrypt)
+{
+    struct Host : PassHost, BlockStream
+    {
+        std::string input;
+        std::string result;
+        std::size_t position = 0;
+
+        void SeedingGenerator() override {}
+        void GeneratorReady(bool) override {}
+        BlockStream& OpenStreams() override { return *this; }
+        void BlockWritten(std::int64_t, int) override {}
+        // As between the passes of a file run: the second reads what the first wrote.
+        void CloseStreams() override
+        {
+            input = std::move(result);
+            result.clear();
+        }
+        void PositionAt(std::int64_t offset) override { position = static_cast<std::size_t>(offset); }
+        void Read(std::uint8_t* block, int length) override
+        {
+            if (position + static_cast<std::size_t>(length) > input.size()) throw std::out_of_range("read past the end");
+            std::memcpy(block, input.data() + position, static_cast<std::size_t>(length));
+            position += static_cast<std::size_t>(length);
+        }
+        void Write(const std::uint8_t* block, int length) override
+        {
+            result.append(reinterpret_cast<const char*>(block), static_cast<std::size_t>(length));
+        }
+    } host;
+    host.input = bytes;
+    if (bytes.empty()) return bytes;
+    const SetTables tables(set);
+    CipherPasses passes(LengthenedKey(key), tables, static_cast<std::int64_t>(bytes.size()), settings.shift,
+                        std::clamp(settings.percentage, 0, 100), settings.dynamic);
+    if (encrypt) {
+        passes.Forward(host);
+        if (settings.shift == 2) passes.Reverse(host);
+    } else if (settings.shift == 2) {
+        passes.InverseReverse(host);
+        passes.InverseForwardBlocksReversed(host);
+    } else {
+        passes.InverseForward(host);
+    }
+    return host.input;
 }
