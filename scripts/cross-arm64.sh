@@ -3,12 +3,13 @@
 # Debian's cross compiler, into build-arm64/, and runs under the user-mode
 # emulator (qemu-aarch64) the tests that start no thread, each program within a
 # time limit: the generator, the passes and substitution, the text runs, the
-# pinned ciphertext table's texts and its files in memory, the character sets,
-# the stored options. A thread does not start under the emulator on every
-# machine (a plain std::thread hangs there), so file runs, which read and
-# write on threads of their own, are left to the machine's own build. Last
-# the arm64 cindral-cli encrypts a text, which must give the bytes the
-# machine's own build gives.
+# pinned ciphertext table, the comparisons with the plain model, the character
+# sets, the stored options. A thread does not start under the emulator on
+# every machine (a plain std::thread hangs there), so file runs, which read
+# and write on threads of their own, are left to the machine's own build: the
+# tests take a file run's passes through memory instead. Last the arm64
+# cindral-cli encrypts a text, which must give the bytes the machine's own
+# build gives.
 #
 # The vector paths are x86-64 only and are not compiled for arm64; plain char
 # is unsigned there, which the ciphertext must not notice.
@@ -34,7 +35,9 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${sudo_cmd[@]}" apt-get update -qq
 fi
 missing=()
-for p in g++-aarch64-linux-gnu libsqlite3-dev:arm64 libsodium-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64; do
+# The programs run against the arm64 libraries of dpkg (the C++ library
+# included), where the arm64 loader finds them.
+for p in g++-aarch64-linux-gnu libstdc++6:arm64 libsqlite3-dev:arm64 libsodium-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64; do
   installed "$p" || missing+=("$p")
 done
 # The emulator: qemu-user on Debian 12 and 13; the static one where only it exists.
@@ -61,10 +64,12 @@ if "${CROSS_NM:-aarch64-linux-gnu-nm}" -C "$build/src/core/libcindral_core.a" 2>
 fi
 file -b "$build/cindral-cli" | grep -q 'ARM aarch64' || { echo "FAILED: cindral-cli is not an arm64 program" >&2; exit 1; }
 
-# Every test of these programs but the file runs; of the pinned table, the
-# texts and the files in memory.
+# Every test of these programs, the ones that compare file runs taking the
+# same passes in memory (CINDRAL_TEST_FILE_RUNS_IN_MEMORY) on one thread; the
+# pinned table's file cases run so once, in their in-memory suite.
+export CINDRAL_TEST_FILE_RUNS_IN_MEMORY=1
 declare -A filters=(
-  [test_engine]='-*PinnedCiphertext.*/File*:*RoundTrip*File*:*File*Run*'
+  [test_engine]='-*PinnedCiphertext.*/File*'
 )
 failed=0
 total=0

@@ -2,7 +2,8 @@
 // Runs the whole engine on a string of bytes under a given set: as a text when
 // the set leaves out the byte 0 (a text cannot carry it), otherwise through a
 // pair of files, with the family's active flags put back afterwards. The files
-// lie in a scratch folder under scratchBase.
+// lie in a scratch folder under scratchBase. RunPassesInMemory runs the passes
+// of a file run without the files.
 #include "support/ScratchFolder.h"
 
 #include "charsets/ActiveSetTable.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
@@ -23,37 +25,6 @@ struct EngineSettings
     int percentage = 0;
     bool dynamic = false;
 };
-
-inline std::string RunEngine(const std::string& key, const std::string& bytes, const TCharacterSet& set,
-                             const EngineSettings& settings, bool encrypt,
-                             const std::filesystem::path& scratchBase = std::filesystem::temp_directory_path())
-{
-    CipherParameters p;
-    p.key = key;
-    p.shift = settings.shift;
-    if (!set[0]) {
-        ScopedTextFlags flags(set);
-        p.input = bytes;
-        p.textPercentage = settings.percentage;
-        p.textDynamic = settings.dynamic;
-        return RunCipher(p, encrypt);
-    }
-    struct RestoreFileFlags
-    {
-        TCharacterSet saved = GetActiveFlags(sfFile);
-        ~RestoreFileFlags() { SetActiveFlags(sfFile, saved); }
-    } restore;
-    SetActiveFlags(sfFile, set);
-    ScratchFolder folder(scratchBase);
-    WriteFile(folder / "in", bytes);
-    p.isFile = true;
-    p.input = folder / "in";
-    p.output = folder / "out";
-    p.filePercentage = settings.percentage;
-    p.fileDynamic = settings.dynamic;
-    RunCipher(p, encrypt);
-    return ReadFile(folder / "out");
-}
 
 // The passes of a run as Viginere takes them, on bytes in memory and on the
 // calling thread alone: what a file run computes, without the files and their
@@ -105,4 +76,39 @@ inline std::string RunPassesInMemory(const std::string& key, const std::string& 
         passes.InverseForward(host);
     }
     return host.input;
+}
+
+inline std::string RunEngine(const std::string& key, const std::string& bytes, const TCharacterSet& set,
+                             const EngineSettings& settings, bool encrypt,
+                             const std::filesystem::path& scratchBase = std::filesystem::temp_directory_path())
+{
+    CipherParameters p;
+    p.key = key;
+    p.shift = settings.shift;
+    if (!set[0]) {
+        ScopedTextFlags flags(set);
+        p.input = bytes;
+        p.textPercentage = settings.percentage;
+        p.textDynamic = settings.dynamic;
+        return RunCipher(p, encrypt);
+    }
+    // Where a file run's reading and writing threads may not start (under an
+    // emulated processor), CINDRAL_TEST_FILE_RUNS_IN_MEMORY takes the same
+    // passes through memory on this thread instead.
+    if (std::getenv("CINDRAL_TEST_FILE_RUNS_IN_MEMORY")) return RunPassesInMemory(key, bytes, set, settings, encrypt);
+    struct RestoreFileFlags
+    {
+        TCharacterSet saved = GetActiveFlags(sfFile);
+        ~RestoreFileFlags() { SetActiveFlags(sfFile, saved); }
+    } restore;
+    SetActiveFlags(sfFile, set);
+    ScratchFolder folder(scratchBase);
+    WriteFile(folder / "in", bytes);
+    p.isFile = true;
+    p.input = folder / "in";
+    p.output = folder / "out";
+    p.filePercentage = settings.percentage;
+    p.fileDynamic = settings.dynamic;
+    RunCipher(p, encrypt);
+    return ReadFile(folder / "out");
 }
