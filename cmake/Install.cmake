@@ -13,6 +13,8 @@ set(CINDRAL_PACKAGE_MAINTAINER "Cindral developers <cindral@example.org>" CACHE 
     "The Debian package's Maintainer field, \"Name <user@host.domain>\": whoever builds the package to hand it on")
 set(CINDRAL_SCREENSHOT_URL "https://cindral.example.org/screenshot.png" CACHE STRING
     "Where software centres fetch the picture of the main window (docs/screenshot.png, published)")
+set(CINDRAL_HOMEPAGE_URL "https://cindral.example.org/" CACHE STRING
+    "The program's home page, which software centres link to")
 if(NOT CINDRAL_PACKAGE_MAINTAINER MATCHES "^[^<>@]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+>$")
   message(FATAL_ERROR "CINDRAL_PACKAGE_MAINTAINER must read \"Name <user@host.domain>\", "
                       "not \"${CINDRAL_PACKAGE_MAINTAINER}\"")
@@ -142,11 +144,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The shared libraries the programs link (Qt 6 widgets, gui, core, SQLite) come
 # from dpkg-shlibdeps. Plugins are loaded at run time, so dpkg-shlibdeps cannot
-# see them: libqt6svg6 holds the SVG plugins that draw the icons, and
-# qt6-qpa-plugins the platform plugins beyond the xcb and offscreen ones that
-# libqt6gui6 brings.
+# see them: the SVG plugins that draw the icons are in qt6-svg-plugins on
+# Debian 13 and in libqt6svg6 on Debian 12, and qt6-qpa-plugins holds the
+# platform plugins beyond the xcb and offscreen ones that libqt6gui6 brings.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-svg-plugins | libqt6svg6")
 # Qt's own translations of the standard buttons and file dialogs, which the
 # window loads with its own when the user's language has them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

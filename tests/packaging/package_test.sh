@@ -33,14 +33,20 @@ debs=("$scratch"/package/*.deb)
 deb=${debs[0]}
 
 # Depends: the shared libraries the programs link, plus the plugins Qt loads at
-# run time; every name must be a real package (all are installed to build).
+# run time (the SVG ones from the package of either release that holds them).
+# Of each dependency at least one alternative must be a real package of this
+# release (all are installed to build).
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libqt6svg6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 qt6-qpa-plugins 'qt6-svg-plugins \| libqt6svg6'; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-while read -r name; do
-    dpkg-query -W "$name" >/dev/null 2>&1 || fail "Depends names $name, which is no known package"
-done < <(tr ',|' '\n\n' <<<"$depends" | sed -E 's/\(.*\)//; s/:any//; s/^ +//; s/ +$//' | grep -v '^$')
+while read -r alternatives; do
+    found=0
+    while read -r name; do
+        dpkg-query -W "$name" >/dev/null 2>&1 && found=1
+    done < <(tr '|' '\n' <<<"$alternatives" | sed -E 's/\(.*\)//; s/:any//; s/^ +//; s/ +$//' | grep -v '^$')
+    [ $found -eq 1 ] || fail "Depends names $alternatives, of which no package is known"
+done < <(tr ',' '\n' <<<"$depends" | grep -v '^ *$')
 
 # The files, exactly: nothing missing and nothing stray (no test program).
 expected="./usr/bin/cindral
@@ -104,6 +110,9 @@ fi
 metainfo=$root/usr/share/metainfo/com.quorvane.cindral.metainfo.xml
 grep -q '<launchable type="desktop-id">cindral.desktop</launchable>' "$metainfo" \
     || fail "the AppStream metadata does not launch cindral.desktop"
+homepage=$(sed -n 's/^CINDRAL_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$homepage" ] && grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" \
+    || fail "the AppStream metadata does not name the configured home page '$homepage'"
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the AppStream metadata's newest release is '$newest', the package's version $version"
 if command -v appstreamcli >/dev/null; then

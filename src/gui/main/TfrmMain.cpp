@@ -60,9 +60,18 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const QIcon& icon, c
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
-    button->setIcon(icon);
-    button->setIconSize(QSize(size - 6, size - 6));
-    button->setFixedSize(size, size);
+    const QSize glyph(size - 6, size - 6);
+    if (!icon.isNull() && !icon.pixmap(glyph).isNull()) {
+        button->setIcon(icon);
+        button->setIconSize(glyph);
+        button->setFixedSize(size, size);
+    } else {
+        // Qt could not draw the glyph (its SVG plugins are missing): the
+        // button says in words what it does rather than stand blank.
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setText(hint);
+        button->setFixedHeight(size);
+    }
     button->setToolTip(hint);
     // The glyph says nothing to a screen reader; the hint does.
     button->setAccessibleName(hint);

@@ -79,6 +79,40 @@ TEST_P(PinnedCiphertext, EncryptionGivesThePinnedDigestAndDecryptionTheDataBack)
     EXPECT_EQ(checked, 90);
 }
 
+// The file cases once more, their passes run in memory on one thread: the
+// table's file digests hold where a file run cannot be made (an emulated
+// processor), and the in-memory runner is held to what the file runs give.
+class PinnedCiphertextInMemory : public PinnedCiphertext {};
+
+TEST_P(PinnedCiphertextInMemory, EncryptionGivesThePinnedDigestAndDecryptionTheDataBack)
+{
+    const auto [group, path] = GetParam();
+    if (!EnginePathAvailable(path)) GTEST_SKIP() << "this processor or build has no " << EnginePathName(path) << " path";
+    const ScopedEnginePath cap(path);
+    const TCharacterSet set = SetOf(group.mode);
+
+    int checked = 0;
+    for (const pinned::Case& c : pinned::kCases) {
+        if (c.mode != group.mode || c.key != group.key) continue;
+        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.percentage << " % "
+                                          << (c.dynamic ? "dynamic" : "static") << ", " << c.size << " bytes");
+        const EngineSettings settings{c.level, c.percentage, c.dynamic};
+        const std::string key = pinned::Key(c.key);
+        const std::string plain = pinned::Data(c.mode, c.size);
+        const std::string encrypted = RunPassesInMemory(key, plain, set, settings, true);
+        EXPECT_EQ(Sha256Hex(encrypted), c.sha256);
+        EXPECT_TRUE(RunPassesInMemory(key, encrypted, set, settings, false) == plain);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PinnedCiphertextInMemory,
+                         ::testing::Combine(::testing::Values(Group{Mode::File, 0}, Group{Mode::File, 1},
+                                                              Group{Mode::File, 2}),
+                                            ::testing::ValuesIn(kEveryEnginePath)),
+                         NameOf);
+
 INSTANTIATE_TEST_SUITE_P(Table, PinnedCiphertext,
                          ::testing::Combine(::testing::Values(Group{Mode::Text, 0}, Group{Mode::Text, 1},
                                                               Group{Mode::Text, 2}, Group{Mode::File, 0},

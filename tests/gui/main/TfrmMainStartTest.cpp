@@ -4,13 +4,17 @@
 
 #include "main/BatchReport.h"
 #include "main/MainTexts.h"
+#include "main/ProgramIcons.h"
 #include "main/StatusLine.h"
 
 #include <QDesktopServices>
 #include <QScreen>
 #include <QFile>
+#include <QFrame>
 #include <QFileInfo>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -47,8 +51,41 @@ TEST_F(MainWindowFixture, FirstStartShowsWelcomeDefaultsAndDisabledCommands)
 
     // The window's icons and its glyphs ship with the program.
     EXPECT_FALSE(Main().windowIcon().isNull());
-    for (const char* name : {"btnKey", "btnEncrypt", "btnDecrypt", "btnCut", "btnCopy", "btnPaste", "btnExit"})
+    for (const char* name : {"btnKey", "btnEncrypt", "btnDecrypt", "btnCut", "btnCopy", "btnPaste", "btnExit"}) {
         EXPECT_FALSE(Button(name)->icon().pixmap(16, 16).isNull()) << name;
+        EXPECT_EQ(Button(name)->toolButtonStyle(), Qt::ToolButtonIconOnly) << name;
+    }
+}
+
+TEST_F(MainWindowFixture, ButtonsSayInWordsWhatTheyDoWhenTheirGlyphsCannotBeDrawn)
+{
+    // As on a system without Qt's SVG plugins: no folder to load plugins from.
+    // Qt keeps a plugin it has loaded, so this holds only in a process that has
+    // drawn no glyph yet (CTest runs every test in a process of its own).
+    const QStringList pluginFolders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    if (!ProgramIcons::Lock().pixmap(16, 16).isNull()) {
+        QCoreApplication::setLibraryPaths(pluginFolders);
+        GTEST_SKIP() << "this process has loaded the SVG plugins already; run the test on its own";
+    }
+    Start();
+    QCoreApplication::setLibraryPaths(pluginFolders);
+
+    const std::pair<const char*, QString> hints[] = {
+        {"btnKey", "Modify your keys"}, {"btnEncrypt", "Encrypt (lock) data"},
+        {"btnDecrypt", "Decrypt (unlock) data"}, {"btnCut", "Cut"}, {"btnCopy", "Copy"},
+        {"btnPaste", "Paste"}, {"btnExit", "Exit"},
+    };
+    const QRect bar = Find<QFrame>("Panel1")->contentsRect();
+    for (const auto& [name, hint] : hints) {
+        QToolButton* button = Button(name);
+        EXPECT_EQ(button->text(), hint) << name;
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextOnly) << name;
+        EXPECT_TRUE(button->isVisible()) << name;
+        // The whole text fits the button, and the button the tool bar.
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(hint)) << name;
+        EXPECT_LE(button->geometry().right(), bar.right()) << name;
+    }
 }
 
 TEST_F(MainWindowFixture, TheProgramsOwnStatusTextsAreShownWholeAndLongerOnesCutVisibly)
