@@ -32,6 +32,10 @@ debs=("$scratch"/package/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAILED: expected one .deb, found: ${debs[*]}" >&2; exit 1; }
 deb=${debs[0]}
 
+# Recommends: Qt's own translations, which the window loads with its own.
+grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommends)" \
+    || fail "Recommends lacks qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
+
 # Depends: the shared libraries the programs link, plus the plugins Qt loads at
 # run time (the SVG ones from the package of either release that holds them).
 # Of each dependency at least one alternative must be a real package of this
@@ -60,6 +64,12 @@ expected="./usr/bin/cindral
 ./usr/share/man/man1/cindral-cli.1.gz
 ./usr/share/man/man1/cindral.1.gz
 ./usr/share/metainfo/com.quorvane.cindral.metainfo.xml"
+# The help page in every language the source tree has it in, beside help.html.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+for page in "$source"/docs/help.*.html; do
+    [ -f "$page" ] && expected+=$'\n'"./usr/share/cindral/$(basename "$page")"
+done
+expected=$(sort <<<"$expected")
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "the package's files differ:
 $(diff <(echo "$expected") <(echo "$actual"))"
