@@ -147,8 +147,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # see them: the SVG plugins that draw the icons are in qt6-svg-plugins on
 # Debian 13 and in libqt6svg6 on Debian 12, and qt6-qpa-plugins holds the
 # platform plugins beyond the xcb and offscreen ones that libqt6gui6 brings.
+# Debian 13 has a libqt6svg6 too, without the plugins: only the earlier one
+# may stand in for qt6-svg-plugins.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-svg-plugins | libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-svg-plugins | libqt6svg6 (<< 6.5)")
 # Qt's own translations of the standard buttons and file dialogs, which the
 # window loads with its own when the user's language has them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")

@@ -38,10 +38,11 @@ grep -Eq '(^|, )qt6-translations-l10n( |,|$)' <<<"$(dpkg-deb -f "$deb" Recommend
 
 # Depends: the shared libraries the programs link, plus the plugins Qt loads at
 # run time (the SVG ones from the package of either release that holds them).
+# Debian 13 names its Qt core library libqt6core6t64.
 # Of each dependency at least one alternative must be a real package of this
 # release (all are installed to build).
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 qt6-qpa-plugins 'qt6-svg-plugins \| libqt6svg6'; do
+for needed in libqt6widgets6 libqt6gui6 'libqt6core6(t64)?' libsqlite3-0 qt6-qpa-plugins 'qt6-svg-plugins \| libqt6svg6 \(<< 6\.5\)'; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 while read -r alternatives; do
