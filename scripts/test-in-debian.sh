@@ -36,14 +36,15 @@ if [ "${1:-}" = --inside ]; then
   echo "-- lintian $(basename "$deb")"
   lintian --fail-on error,warning "$deb"
   # apt has to bring in the plugins that draw the icons by itself: take the
-  # ones the build installed away first.
-  plugins=$(dpkg-query -W -f='${Package}\n' qt6-svg-plugins libqt6svg6 2>/dev/null | head -n 1)
+  # package that holds them away first (the build installed it).
+  plugin='*/qt6/plugins/imageformats/libqsvg.so'
+  plugins=$(dpkg -S "$plugin" | cut -d: -f1 | head -n 1)
   export DEBIAN_FRONTEND=noninteractive
   apt-get remove -y -qq "$plugins" >/dev/null
   apt-get install -y -qq "$deb" >/dev/null
-  svg=$(dpkg -L "$plugins" | grep -E '/imageformats/libqsvg\.so$' || true)
-  [ -n "$svg" ] || { echo "installing the package did not bring Qt's SVG plugin back ($plugins)" >&2; exit 1; }
-  echo "-- installed with apt: $(dpkg-query -W -f='${Package} ${Version}' cindral); Qt's SVG plugin from $plugins"
+  holder=$(dpkg -S "$plugin" 2>/dev/null | cut -d: -f1 | head -n 1) ||
+    { echo "installing the package did not bring Qt's SVG plugin back" >&2; exit 1; }
+  echo "-- installed with apt: $(dpkg-query -W -f='${Package} ${Version}' cindral); Qt's SVG plugin from $holder"
   echo "-- appstreamcli validate --pedantic"
   appstreamcli validate --no-net --pedantic /usr/share/metainfo/com.quorvane.cindral.metainfo.xml
   cindral --version
