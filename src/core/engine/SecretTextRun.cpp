@@ -87,14 +87,6 @@ SecretString RunSecretText(const SecretString& key, const SecretString& text, bo
     SecretTextHost host(text);
     CipherPasses passes(LengthenedKey(key), sets, static_cast<std::int64_t>(text.size()), shift,
                         std::clamp(percentage, 0, 100), dynamic);
-    if (encrypt) {
-        passes.Forward(host);
-        if (shift == 2) passes.Reverse(host);
-    } else if (shift == 2) {
-        passes.InverseReverse(host);
-        passes.InverseForwardBlocksReversed(host);
-    } else {
-        passes.InverseForward(host);
-    }
+    passes.Run(host, encrypt);
     return host.TakeResult();
 }

@@ -128,15 +128,7 @@ struct Viginere::State : PassHost
         // would leave a part of the text behind unwiped.
         if (!p.isFile) result.reserve(input.size());
         CipherPasses passes(key, *sets, size, p.shift, percentage, dynamic);
-        if (encrypt) {
-            passes.Forward(*this);
-            if (p.shift == 2) passes.Reverse(*this);
-        } else if (p.shift == 2) {
-            passes.InverseReverse(*this);
-            passes.InverseForwardBlocksReversed(*this);
-        } else {
-            passes.InverseForward(*this);
-        }
+        passes.Run(*this, encrypt);
         if (!p.isFile) result = std::move(input);
     }
 

@@ -66,15 +66,7 @@ inline std::string RunPassesInMemory(const std::string& key, const std::string& 
     const SetTables tables(set);
     CipherPasses passes(LengthenedKey(key), tables, static_cast<std::int64_t>(bytes.size()), settings.shift,
                         std::clamp(settings.percentage, 0, 100), settings.dynamic);
-    if (encrypt) {
-        passes.Forward(host);
-        if (settings.shift == 2) passes.Reverse(host);
-    } else if (settings.shift == 2) {
-        passes.InverseReverse(host);
-        passes.InverseForwardBlocksReversed(host);
-    } else {
-        passes.InverseForward(host);
-    }
+    passes.Run(host, encrypt);
     return host.input;
 }
 

@@ -51,15 +51,15 @@ std::string NameOf(const ::testing::TestParamInfo<std::tuple<Group, EnginePath>>
            std::to_string(pinned::Key(group.key).size()) + "_" + EnginePathName(path);
 }
 
-} // namespace
-
-TEST_P(PinnedCiphertext, EncryptionGivesThePinnedDigestAndDecryptionTheDataBack)
+// Every case of the group through run (encrypt true, then false): the pinned
+// digest, and the data back. The table holds every combination for a group:
+// 3 levels x 2 permutation kinds x 3 percentages x 5 sizes.
+template <typename Run>
+void CheckGroup(const Group& group, EnginePath path, Run run)
 {
-    const auto [group, path] = GetParam();
     if (!EnginePathAvailable(path)) GTEST_SKIP() << "this processor or build has no " << EnginePathName(path) << " path";
     const ScopedEnginePath cap(path);
     const TCharacterSet set = SetOf(group.mode);
-    const std::filesystem::path scratch = ScratchBase();
 
     int checked = 0;
     for (const pinned::Case& c : pinned::kCases) {
@@ -69,14 +69,25 @@ TEST_P(PinnedCiphertext, EncryptionGivesThePinnedDigestAndDecryptionTheDataBack)
         const EngineSettings settings{c.level, c.percentage, c.dynamic};
         const std::string key = pinned::Key(c.key);
         const std::string plain = pinned::Data(c.mode, c.size);
-        const std::string encrypted = RunEngine(key, plain, set, settings, true, scratch);
+        const std::string encrypted = run(key, plain, set, settings, true);
         EXPECT_EQ(Sha256Hex(encrypted), c.sha256);
-        EXPECT_TRUE(RunEngine(key, encrypted, set, settings, false, scratch) == plain);
+        EXPECT_TRUE(run(key, encrypted, set, settings, false) == plain);
         ++checked;
     }
-    // The table holds every combination for the group: 3 levels x 2 permutation
-    // kinds x 3 percentages x 5 sizes.
     EXPECT_EQ(checked, 90);
+}
+
+} // namespace
+
+TEST_P(PinnedCiphertext, EncryptionGivesThePinnedDigestAndDecryptionTheDataBack)
+{
+    const auto [group, path] = GetParam();
+    const std::filesystem::path scratch = ScratchBase();
+    CheckGroup(group, path,
+               [&](const std::string& key, const std::string& data, const TCharacterSet& set,
+                   const EngineSettings& settings, bool encrypt) {
+                   return RunEngine(key, data, set, settings, encrypt, scratch);
+               });
 }
 
 // The file cases once more, their passes run in memory on one thread: the
@@ -87,24 +98,7 @@ class PinnedCiphertextInMemory : public PinnedCiphertext {};
 TEST_P(PinnedCiphertextInMemory, EncryptionGivesThePinnedDigestAndDecryptionTheDataBack)
 {
     const auto [group, path] = GetParam();
-    if (!EnginePathAvailable(path)) GTEST_SKIP() << "this processor or build has no " << EnginePathName(path) << " path";
-    const ScopedEnginePath cap(path);
-    const TCharacterSet set = SetOf(group.mode);
-
-    int checked = 0;
-    for (const pinned::Case& c : pinned::kCases) {
-        if (c.mode != group.mode || c.key != group.key) continue;
-        SCOPED_TRACE(::testing::Message() << "level " << c.level << ", " << c.percentage << " % "
-                                          << (c.dynamic ? "dynamic" : "static") << ", " << c.size << " bytes");
-        const EngineSettings settings{c.level, c.percentage, c.dynamic};
-        const std::string key = pinned::Key(c.key);
-        const std::string plain = pinned::Data(c.mode, c.size);
-        const std::string encrypted = RunPassesInMemory(key, plain, set, settings, true);
-        EXPECT_EQ(Sha256Hex(encrypted), c.sha256);
-        EXPECT_TRUE(RunPassesInMemory(key, encrypted, set, settings, false) == plain);
-        ++checked;
-    }
-    EXPECT_EQ(checked, 90);
+    CheckGroup(group, path, RunPassesInMemory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PinnedCiphertextInMemory,

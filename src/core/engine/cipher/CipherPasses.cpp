@@ -153,6 +153,19 @@ void CipherPasses::InverseReverse(PassHost& host)
     host.CloseStreams();
 }
 
+void CipherPasses::Run(PassHost& host, bool encrypt)
+{
+    if (encrypt) {
+        Forward(host);
+        if (shift_ == 2) Reverse(host);
+    } else if (shift_ == 2) {
+        InverseReverse(host);
+        InverseForwardBlocksReversed(host);
+    } else {
+        InverseForward(host);
+    }
+}
+
 void CipherPasses::InverseForwardBlocksReversed(PassHost& host)
 {
     host.SeedingGenerator();

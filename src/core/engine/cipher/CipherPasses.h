@@ -43,6 +43,11 @@ public:
 
     int BlockSize() const { return blockSize_; }
 
+    // Every pass of an encryption or a decryption, in the order the level
+    // takes them: one for None and Some, two for Full. Between two passes the
+    // host makes the first one's result the second one's input.
+    void Run(PassHost& host, bool encrypt);
+
     void Forward(PassHost& host);                       // encryption, every level
     void InverseForward(PassHost& host);                // decryption, None and Some
     void Reverse(PassHost& host);                       // encryption, Full, second pass
